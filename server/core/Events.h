@@ -1,0 +1,111 @@
+// What happens to a player, raised by the feature that makes it happen and counted by quests, achievements and the
+// collection.
+#pragma once
+
+#include <cstdint>
+
+namespace Server {
+
+// The client's heartbeat, about once a minute: for what ripens with time.
+struct Heartbeat {};
+struct NameChanged {};
+struct TutorialFinished {};
+
+// Raised by the economy (server/core/Economy.h).
+struct HeroUnlocked {
+    int heroId = 0;
+};
+struct RuneObtained {
+    int runeId = 0;
+};
+
+// Battles
+enum class BattleKind { Adventure = 0, Dungeon = 1, Ladder = 2, Test = 999 };
+struct BattleWon {
+    BattleKind kind = BattleKind::Adventure;
+    int heroId = 0;
+};
+struct MonsterKilled {
+    int monsterId = 0;
+    int heroId = 0;
+    bool isBoss = false;
+};
+
+// Adventure runs
+struct RunStarted {
+    int areaId = 0;
+    int heroId = 0;
+    bool isBounty = false;
+};
+struct RunFinished {
+    int areaId = 0;
+    int heroId = 0;
+    bool isBounty = false;
+    bool won = false;
+    int score = 0;
+};
+struct CardObtained {
+    int cardId = 0;
+};
+struct CardUpgraded {
+    int cardId = 0;  // the new card
+};
+struct CardRemoved {
+    int cardId = 0;
+};
+
+// The village
+struct BuildingUnlocked {
+    int buildingId = 0;
+};
+struct BuildingUpgraded {
+    int buildingId = 0;
+    int level = 0;
+};
+struct GoldCollected {
+    int64_t amount = 0;
+};
+struct HeroTrained {
+    int heroId = 0;
+    bool isDamage = false;
+    int level = 0;
+};
+
+// Runes and mercenaries
+struct BoxOpened {
+    int boxId = 0;
+    int count = 1;
+};
+struct RuneMerged {
+    int runeId = 0;
+    int level = 0;
+};
+struct RuneEquipped {
+    int runeId = 0;
+    int heroId = 0;
+};
+struct MercenaryHired {
+    int mercenaryId = 0;
+};
+struct MercenaryUpgraded {
+    int mercenaryId = 0;
+    int level = 0;
+};
+struct MercenaryAssigned {
+    int mercenaryId = 0;
+    int heroId = 0;
+};
+
+// Campaigns
+struct HeroKept {
+    int heroId = 0;
+};
+struct DungeonLevelCleared {
+    int level = 0;
+};
+struct LadderChallenged {
+    bool won = false;
+    int rank = 0;
+};
+
+}  // namespace Server
