@@ -44,6 +44,23 @@ struct RunFinished {
     bool won = false;
     int score = 0;
 };
+struct AreaCleared {
+    int areaId = 0;
+    int heroId = 0;
+    bool firstTime = false;
+};
+// A monster's cell was laid on the map, or a first victory in an area revealed it. May be raised again.
+struct MonsterMet {
+    int monsterId = 0;
+};
+struct MissionFinished {
+    int missionId = 0;
+    int heroId = 0;
+};
+struct OfferingMade {
+    int offeringId = 0;
+};
+// Also raised for the starting deck and for the new card of an upgrade.
 struct CardObtained {
     int cardId = 0;
 };
