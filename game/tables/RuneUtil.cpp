@@ -1,0 +1,42 @@
+#include "game/tables/RuneUtil.h"
+
+#include "game/tables/RuneConfig.h"
+#include "game/tables/RuneLevelConfig.h"
+#include "game/tables/ValueText.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+RuneLevelConfig::Row ExpTableOf(int runeId) {
+    const auto rune = RuneConfig::GetItem(runeId);
+    return rune ? RuneLevelConfig::GetItem(rune->exp) : nullptr;
+}
+
+}  // namespace
+
+std::string RuneUtil::GetRuneDesc(const RuneConfigItem& cfg, int level) {
+    std::vector<std::string> values;
+    for (const auto* column : {&cfg.value0, &cfg.value1, &cfg.value2})
+        if (level >= 1 && level <= std::ssize(*column)) values.push_back(EffectValueText((*column)[level - 1]));
+    if (auto text = TryFormat(cfg.desc, values)) return *std::move(text);
+    Log::Info("the text of rune {0} cannot be filled at level {1}: {2}", cfg.id, level, cfg.desc);
+    return {};
+}
+
+int RuneUtil::GetRuneMaxExp(const RuneLevelConfigItem& expCfg, int level) {
+    return RuneLevelConfig::CostColumn(expCfg, level).value_or(0);
+}
+
+int RuneUtil::GetRuneMaxExp(int runeId, int level) {
+    const auto table = ExpTableOf(runeId);
+    return table ? GetRuneMaxExp(*table, level) : 0;
+}
+
+int RuneUtil::GetRuneExp(int runeId, int level, int exp) {
+    const auto table = ExpTableOf(runeId);
+    if (!table) return 0;
+    int total = table->composeExp + exp;
+    for (int passed = 1; passed < level && RuneLevelConfig::CostColumn(*table, passed); ++passed)
+        total += GetRuneMaxExp(*table, passed);
+    return total;
+}
