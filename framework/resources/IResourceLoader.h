@@ -1,0 +1,20 @@
+// Where the ResourceManager gets its assets from.
+#pragma once
+
+#include "platform/assets/Assets.h"
+
+namespace Framework {
+
+class IResourceLoader : public AssetSource {
+public:
+    template <class T>
+    std::shared_ptr<const T> LoadAsset(const std::string& assetPath) {
+        return std::static_pointer_cast<const T>(Load(assetPath, AssetType::Of<T>()));
+    }
+
+    virtual void UnloadAssets() = 0;
+};
+
+}  // namespace Framework
+
+using Framework::IResourceLoader;
