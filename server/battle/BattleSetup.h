@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace Server {
+#include "server/core/Events.h"
 
-// The numbers of BattleInfo.type.
-enum class BattleType { Adventure = 0, Dungeon = 1, Ladder = 2, Test = 999 };
+namespace Server {
 
 struct FighterRune {
     int id = 0;
@@ -47,7 +46,7 @@ struct Fighter {
 };
 
 struct BattleSetup {
-    BattleType type = BattleType::Adventure;
+    BattleKind type = BattleKind::Adventure;
     Fighter self;
     Fighter enemy;
     bool enemyStarts = false;
@@ -59,7 +58,7 @@ struct BattleSetup {
 
 // The local player's side of a finished battle.
 struct BattleOutcome {
-    BattleType type = BattleType::Adventure;
+    BattleKind type = BattleKind::Adventure;
     int64_t tag = 0;
     bool won = false;
     bool surrendered = false;
