@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/audio/AudioClip.h"
+
 class AudioSource;
 
 class AudioDevice {
@@ -26,8 +28,8 @@ private:
     void Stop(const AudioSource& source);
     void ApplyVolume(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
-    bool Stream(const AudioSource& source);
-    void Mix(const AudioSource& source);
+    void Stream(const AudioSource& source, const AudioClipPtr& clip);
+    void Mix(const AudioSource& source, const AudioClipPtr& clip, bool loop);
 
     std::unique_ptr<Mixer> _mixer;
 };

@@ -13,7 +13,8 @@
 struct AssetData;
 
 // GLSL ES 1.0 that writes a premultiplied gl_FragColor. The renderer declares for it:
-//     sampler2D _MainTex (premultiplied);  vec2 uv, uv1, uv2;  vec4 color (the vertex colour, premultiplied)
+//     vec2 uv, uv1, uv2;  vec4 color (the vertex colour, premultiplied);
+//     vec4 Sample(vec2), which reads sampler2D _MainTex (premultiplied);  vec2 _TexelSize
 // It is compiled when first drawn; one that fails is logged once and draws as the default does.
 struct Shader {
     std::string name;

@@ -1,0 +1,60 @@
+#include "platform/graphics/Texture.h"
+
+#include <GLES2/gl2.h>
+
+namespace {
+
+// A texture can be destroyed while no context is current, even during the process's exit, so this list is never freed.
+std::vector<GLuint>& DestroyedNames() {
+    static auto* names = new std::vector<GLuint>;
+    return *names;
+}
+
+GLenum GlFormat(Bitmap::Format format) { return format == Bitmap::Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA; }
+
+}  // namespace
+
+Texture::~Texture() {
+    if (_name) DestroyedNames().push_back(_name);
+}
+
+void Texture::FreeDestroyed() {
+    auto& names = DestroyedNames();
+    if (!names.empty()) glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+    names.clear();
+}
+
+void Texture::Paint(glm::ivec2 topLeft, Painter painter) { _waiting.push_back({topLeft, std::move(painter)}); }
+
+Rect Texture::UvOf(glm::ivec2 topLeft, glm::ivec2 size) const {
+    const Vec2 whole(_size);
+    return {Vec2(topLeft.x, topLeft.y + size.y) / whole, Vec2(topLeft.x + size.x, topLeft.y) / whole};
+}
+
+void Texture::Upload() const {
+    if (!_name) Allocate();
+    if (_waiting.empty()) return;
+    Bind();
+    for (const Patch& patch : std::exchange(_waiting, {})) Send(patch);
+}
+
+void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+
+void Texture::Allocate() const {
+    glGenTextures(1, &_name);
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = GlFormat(_format);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, _size.x, _size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Texture::Send(const Patch& patch) const {
+    const Bitmap pixels = patch.painter();
+    _opaque = pixels.size == _size && pixels.IsOpaque();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.topLeft.x, patch.topLeft.y, pixels.size.x, pixels.size.y,
+                    GlFormat(pixels.format), GL_UNSIGNED_BYTE, pixels.bytes.data());
+}
