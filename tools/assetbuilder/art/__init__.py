@@ -1,0 +1,1 @@
+"""The recipe kinds that draw: each composes SVG, which rsvg-convert renders."""
