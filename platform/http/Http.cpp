@@ -15,6 +15,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTimedOut = "timed out";
+// The library rounds its waits down, and one that ended just before the deadline would not read as a time-out.
+constexpr std::chrono::milliseconds kTimeoutSlack{10};
 
 struct Pending {
     Lifetime owner;
@@ -54,7 +56,7 @@ HttpReply Exchange(const HttpRequest& request, Clock::time_point deadline) {
     const size_t path = request.url.find('/', scheme == std::string::npos ? 0 : scheme + kAfterScheme.size());
     httplib::Client client(request.url.substr(0, path));
     if (!client.is_valid()) return {.error = "bad address"};
-    const auto timeLeft = std::max<Clock::duration>(deadline - Clock::now(), std::chrono::milliseconds(1));
+    const auto timeLeft = std::max(deadline - Clock::now(), Clock::duration::zero()) + kTimeoutSlack;
     client.set_connection_timeout(timeLeft);
     client.set_read_timeout(timeLeft);
     client.set_write_timeout(timeLeft);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 float FramePacer::Wait(int framesPerSecond) {
     if (framesPerSecond > 0) {
