@@ -1,16 +1,18 @@
 // Everything that the server keeps about one player, as sections: one protobuf message of each type.
 #pragma once
 
-#include <google/protobuf/message.h>
+
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "protocol/ProtoId.h"
+
 namespace Server {
 
-using Message = google::protobuf::Message;
+using ::Message;
 
 // Encoded sections by their message's full name; an empty optional stands for an erased one.
 using SectionBytes = std::map<std::string, std::optional<std::string>>;

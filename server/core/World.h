@@ -39,17 +39,26 @@ public:
     // player if connected, and what it throws reaches the caller.
     void Arrange(const std::string& account, const Features::Hook& change);
     const Account* FindAccount(const std::string& name);
+    std::vector<const Account*> AllAccounts();
+    // How many requests were refused or failed.
+    int refusals() const { return _refusals; }
 
 private:
     friend class Session;
+
+    // The name under which the whole server's sections are stored; no player can have it.
+    static inline const std::string kShared;
 
     void LogIn(Client& client, const std::string& name, const std::string& token);
     void Reconnect(Client& client, const std::string& name, const std::string& key);
     void Seat(Client& client, const std::string& name);
     void Serve(Client& client, const Message& request);
+    // Transact, with a refusal or failure logged and answered; nothing then.
+    std::optional<bool> Attempt(Client& client, const std::string& what, const Features::Hook& work);
     void BringUpToDate(const std::string& name, Client* client);
     // True when what it sent lifts the client's waiting overlay.
     bool Transact(const std::string& name, Client* client, const Features::Hook& work);
+    void Commit(std::initializer_list<Account*> accounts);
     Account& Open(const std::string& name);
 
     Options _options;
@@ -61,6 +70,7 @@ private:
     std::map<std::string, Account> _accounts;
     std::map<std::string, Client*> _seated;
     int64_t _lastTick = 0;
+    int _refusals = 0;
 };
 
 }  // namespace Server

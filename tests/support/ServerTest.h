@@ -40,11 +40,11 @@ public:
     std::vector<std::string> Names() const;
     bool empty() const { return messages.empty(); }
 
-    std::vector<std::shared_ptr<const Server::Message>> messages;
+    std::vector<std::shared_ptr<const Message>> messages;
 };
 
 // A message written in protobuf's text form: Make<player::C2SUnlockHero>("buildingId: 101").
-void ParseText(const std::string& text, Server::Message& message);
+void ParseText(const std::string& text, Message& message);
 template <class Message>
 Message Make(const std::string& text = {}) {
     Message message;
@@ -68,7 +68,7 @@ protected:
     // Gives what the server pushed on its own, at midnight for instance.
     Answers PassTime(int64_t seconds);
 
-    Answers Send(const Server::Message& request);
+    Answers Send(const Message& request);
     template <class Request>
     Answers Send(const std::string& text = {}) {
         return Send(Make<Request>(text));

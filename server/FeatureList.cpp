@@ -1,0 +1,17 @@
+// The one list of the server's features. Hooks of the same kind run in this order.
+#include "server/core/Features.h"
+
+namespace Server {
+
+void RegisterAllFeatures(Features& features) {
+// Declares the feature's `void Register<Name>(Features&)` and calls it.
+#define FEATURE(Name)                  \
+    void Register##Name(Features&);    \
+    Register##Name(features)
+
+    FEATURE(Profile);
+
+#undef FEATURE
+}
+
+}  // namespace Server

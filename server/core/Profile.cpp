@@ -1,0 +1,129 @@
+#include "server/core/Profile.h"
+
+#include <algorithm>
+
+#include "game/tables/TutorialConfig.h"
+#include "protocol/guide.pb.h"
+#include "protocol/system.pb.h"
+#include "server/core/Economy.h"
+#include "server/core/Events.h"
+#include "server/core/Options.h"
+
+namespace Server {
+namespace {
+
+constexpr int kStartingGold = 500;
+constexpr int kStartingDiamonds = 100;
+constexpr int kStartingRevivePotions = 2;
+
+constexpr size_t kMaxNameBytes = 18;
+enum class NameError { Invalid = 1, Taken = 2 };
+
+void CreateProfile(Session& session) {
+    session.Edit<player::PlayerInfo>().set_name(session.account());
+    Grant(session, Currency::Gold, kStartingGold);
+    Grant(session, Currency::Diamond, kStartingDiamonds);
+    Grant(session, Currency::RevivePotion, kStartingRevivePotions);
+
+    const bool guided = session.options().tutorial && TutorialConfig::Count() > 0;
+    session.Edit<guide::GuideData>().set_curguideid(guided ? TutorialConfig::list().front()->id : kTutorialFinished);
+}
+
+void CountLoginDay(Session& session) {
+    player::LoginInfo& login = *session.Edit<player::PlayerInfo>().mutable_logininfo();
+    const bool cameYesterday = DayNumber(login.logintime()) == DayNumber(session.now()) - 1;
+    login.set_days(login.days() + 1);
+    login.set_condays(cameYesterday ? login.condays() + 1 : 1);
+    login.set_maxcondays(std::max(login.maxcondays(), login.condays()));
+    login.set_logintime(session.now());
+    login.set_dayonlinetime(0);
+
+    // The login statistics travel only inside the whole record.
+    PushServerTime(session);
+    PushPlayerInfo(session);
+}
+
+void PushGuide(Session& session) {
+    guide::S2CGuideData push;
+    *push.mutable_data() = session.Read<guide::GuideData>();
+    session.Send(push);
+}
+
+void SaveGuide(Session& session, const guide::C2SSaveGuide& request) {
+    Require(IsInTutorial(session), "the tutorial is over");
+    Require(request.guideid() > 0, "no step");
+    session.Edit<guide::GuideData>().set_curguideid(request.guideid());
+    if (!IsInTutorial(session)) session.Raise(TutorialFinished{});
+}
+
+void Beat(Session& session, const player::C2SHeartbeat&) {
+    PushServerTime(session);
+    session.Raise(Heartbeat{});
+}
+
+[[noreturn]] void RefuseName(NameError error) {
+    player::S2CChangeName answer;
+    answer.set_errorcode(static_cast<int>(error));
+    Refuse(error == NameError::Taken ? "the name is taken" : "not a name", answer);
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsTakenByAnother(const Session& session, const std::string& name) {
+    return std::ranges::any_of(session.AllAccounts(), [&](const Account* other) {
+        return other->name() != session.account() && other->Read<player::PlayerInfo>().name() == name;
+    });
+}
+
+void ChangeName(Session& session, const player::C2SChangeName& request) {
+    const std::string name = Trimmed(request.name());
+    const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
+    if (name.empty() || name.size() > kMaxNameBytes || hasControls) RefuseName(NameError::Invalid);
+    if (IsTakenByAnother(session, name)) RefuseName(NameError::Taken);
+
+    session.Edit<player::PlayerInfo>().set_name(name);
+    player::S2CChangeName answer;
+    answer.set_name(name);
+    session.Send(answer);
+    session.Raise(NameChanged{});
+}
+
+}  // namespace
+
+void RegisterProfile(Features& features) {
+    features.OnNewAccount(CreateProfile);
+    features.OnNewDay(CountLoginDay);
+    features.OnLoginAndReconnect(PushOrder::Time, PushServerTime);
+    features.OnLoginAndReconnect(PushOrder::Player, PushPlayerInfo);
+    // Not after a reconnect: the stored step is where to resume, which may lie behind the player's.
+    features.OnLogin(PushOrder::Guide, PushGuide);
+    features.OnRequest(SaveGuide);
+    features.OnRequest(Beat);
+    features.OnRequest(ChangeName);
+}
+
+bool IsInTutorial(const Session& session) { return session.Read<guide::GuideData>().curguideid() != kTutorialFinished; }
+
+void PushServerTime(Session& session) {
+    system_::S2CServerTime push;
+    push.set_time(session.now());
+    session.Send(push);
+}
+
+void PushPlayerInfo(Session& session) {
+    player::S2CPlayerInfo push;
+    *push.mutable_info() = session.Read<player::PlayerInfo>();
+    session.Send(push);
+}
+
+void CountOnlineTime(Session& session, int64_t since) {
+    const int64_t seconds = session.now() - std::max(since, StartOfDay(session.now()));
+    if (seconds <= 0) return;
+    player::LoginInfo& login = *session.Edit<player::PlayerInfo>().mutable_logininfo();
+    login.set_dayonlinetime(static_cast<int>(std::min(login.dayonlinetime() + seconds, kDay)));
+}
+
+}  // namespace Server
