@@ -24,25 +24,6 @@ int Decreased(int count, int64_t amount) {
     return static_cast<int>(count - amount);
 }
 
-void SetBalance(Session& session, Currency currency, int balance) {
-    if (balance == Balance(session, currency)) return;
-    PlayerInfo& info = session.Edit<PlayerInfo>();
-    switch (currency) {
-        case Currency::Gold: info.set_gold(balance); break;
-        case Currency::Diamond: info.set_diamond(balance); break;
-        case Currency::MercenaryCoin: info.set_employeecoin(balance); break;
-        case Currency::ArenaTicket: info.set_arenatickets(balance); break;
-        case Currency::RevivePotion: info.set_resurgencemedicine(balance); break;
-    }
-    player::S2CUpdatePlayerCoin push;
-    push.set_gold(info.gold());
-    push.set_diamond(info.diamond());
-    push.set_employeecoin(info.employeecoin());
-    push.set_arenatickets(info.arenatickets());
-    push.set_resurgencemedicine(info.resurgencemedicine());
-    session.Send(push);
-}
-
 void SetItemCount(Session& session, int itemId, int count) {
     auto& items = *session.Edit<PlayerInfo>().mutable_items();
     const auto found = std::ranges::find(items, itemId, &item::ItemInfo::itemid);
@@ -73,6 +54,25 @@ int Balance(const Session& session, Currency currency) {
         case Currency::RevivePotion: return info.resurgencemedicine();
     }
     throw std::invalid_argument("an unknown currency");
+}
+
+void SetBalance(Session& session, Currency currency, int balance) {
+    if (balance == Balance(session, currency)) return;
+    PlayerInfo& info = session.Edit<PlayerInfo>();
+    switch (currency) {
+        case Currency::Gold: info.set_gold(balance); break;
+        case Currency::Diamond: info.set_diamond(balance); break;
+        case Currency::MercenaryCoin: info.set_employeecoin(balance); break;
+        case Currency::ArenaTicket: info.set_arenatickets(balance); break;
+        case Currency::RevivePotion: info.set_resurgencemedicine(balance); break;
+    }
+    player::S2CUpdatePlayerCoin push;
+    push.set_gold(info.gold());
+    push.set_diamond(info.diamond());
+    push.set_employeecoin(info.employeecoin());
+    push.set_arenatickets(info.arenatickets());
+    push.set_resurgencemedicine(info.resurgencemedicine());
+    session.Send(push);
 }
 
 void Spend(Session& session, Currency currency, int64_t amount) {

@@ -10,13 +10,13 @@
 namespace Server {
 
 // Numbered as the rows of CoinConfig.
-enum class Currency { Gold = 101, Diamond = 102, MercenaryCoin = 105, ArenaTicket = 107, RevivePotion = 108 };
+enum class Currency { Gold = 101, Diamond = 102, RevivePotion = 105, ArenaTicket = 107, MercenaryCoin = 108 };
 
 // ItemInfo.itemType
-enum class StackType { Item = 1, Diamond = 2, Gold = 3, MercenaryCoin = 4, RevivePotion = 5, Box = 1000 };
+enum class StackType { Item = 1, Diamond = 2, Gold = 3, RevivePotion = 4, MercenaryCoin = 5, Box = 1000 };
 
 // The tables' `rewardtype`. A mystery is its feature's to resolve into one of the others.
-enum class RewardType { Gold = 1, Rune, Item, ArenaTicket, RevivePotion, MercenaryCoin, Mystery };
+enum class RewardType { Gold = 1, Rune, Item, ArenaTicket, MercenaryCoin, RevivePotion, Mystery };
 
 constexpr int kEmptyRuneSlot = -1;
 constexpr int kFirstTrainingLevel = 1;
@@ -45,6 +45,7 @@ Record& FindOrAddById(google::protobuf::RepeatedPtrField<Record>* records, int i
 // Spending refuses when the player has too little, and both refuse a negative amount. Granting stops at the largest
 // count that a message can carry.
 int Balance(const Session& session, Currency currency);
+void SetBalance(Session& session, Currency currency, int balance);
 void Spend(Session& session, Currency currency, int64_t amount);
 void Grant(Session& session, Currency currency, int64_t amount);
 

@@ -26,7 +26,7 @@ void CreateProfile(Session& session) {
     Grant(session, Currency::RevivePotion, kStartingRevivePotions);
 
     const bool guided = session.options().tutorial && TutorialConfig::Count() > 0;
-    session.Edit<guide::GuideData>().set_curguideid(guided ? TutorialConfig::list().front()->id : kTutorialFinished);
+    session.Edit<guide::GuideData>().set_curguideid(guided ? TutorialConfig::list()[0]->id : kTutorialFinished);
 }
 
 void CountLoginDay(Session& session) {
