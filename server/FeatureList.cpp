@@ -5,11 +5,14 @@ namespace Server {
 
 void RegisterAllFeatures(Features& features) {
 // Declares the feature's `void Register<Name>(Features&)` and calls it.
-#define FEATURE(Name)                  \
-    void Register##Name(Features&);    \
+#define FEATURE(Name)               \
+    void Register##Name(Features&); \
     Register##Name(features)
 
     FEATURE(Profile);
+    FEATURE(Buildings);
+    FEATURE(Heroes);
+    FEATURE(Perks);
 
 #undef FEATURE
 }

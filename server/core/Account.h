@@ -1,8 +1,6 @@
 // Everything that the server keeps about one player, as sections: one protobuf message of each type.
 #pragma once
 
-
-
 #include <map>
 #include <memory>
 #include <optional>

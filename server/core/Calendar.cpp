@@ -25,7 +25,8 @@ int MonthNumber(int64_t time) {
 
 int64_t StartOfDay(int64_t time, int daysLater) {
     const std::tm date = LocalDate(time);
-    std::tm midnight{.tm_mday = date.tm_mday + daysLater, .tm_mon = date.tm_mon, .tm_year = date.tm_year, .tm_isdst = -1};
+    std::tm midnight{
+        .tm_mday = date.tm_mday + daysLater, .tm_mon = date.tm_mon, .tm_year = date.tm_year, .tm_isdst = -1};
     return std::mktime(&midnight);
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* database) {
     const int reason = sqlite3_errcode(database);
-    throw std::runtime_error(std::string("the local server's database ") +
-                             (reason == SQLITE_BUSY ? "is in use by another program" : "failed: " + std::string(sqlite3_errmsg(database))));
+    throw std::runtime_error(
+        std::string("the local server's database ") +
+        (reason == SQLITE_BUSY ? "is in use by another program" : "failed: " + std::string(sqlite3_errmsg(database))));
 }
 
 // A statement whose parameters and columns are all blobs, so that no account text means anything to SQL.

@@ -29,7 +29,8 @@ void PushBuilding(Session& session, const BuildingInfo& building) {
 void StoreGold(BuildingInfo& building, const BuildingConfigItem& row, int64_t now) {
     const int64_t hours = std::max<int64_t>(0, (now - building.begintime()) / kHour);
     const int64_t gold = building.accumulategold() + hours * AtLevel(row.goldGain, building.level());
-    building.set_accumulategold(static_cast<int>(std::min<int64_t>(gold, AtLevel(row.goldWarehouse, building.level()))));
+    building.set_accumulategold(
+        static_cast<int>(std::min<int64_t>(gold, AtLevel(row.goldWarehouse, building.level()))));
     building.set_begintime(building.begintime() + hours * kHour);
 }
 
@@ -48,21 +49,6 @@ void Build(Session& session, const BuildingConfigItem& row) {
 void BuildFreeBuildings(Session& session) {
     for (const auto row : BuildingConfig::list())
         if (row->opencost == 0) Build(session, *row);
-}
-
-// The request does not say how the player pays, but only one way is on offer at a time.
-void PayForBuilding(Session& session, const BuildingConfigItem& row) {
-    if (row.xuezuanOpen == 1) return Spend(session, Currency::Diamond, row.opencost);
-    if (row.unlockLevel > 0 && !IsAreaUnlocked(session, row.id)) return Spend(session, Currency::Diamond, row.xuezuanLiji);
-    Spend(session, Currency::Gold, row.opencost);
-}
-
-void UnlockBuilding(Session& session, const player::C2SUnlockBuilding& request) {
-    const auto row = Require(BuildingConfig::Find(request.buildingid()), "no such building");
-    Require(!FindById(session.Read<PlayerInfo>().buildings(), row->id), "it is built already");
-    PayForBuilding(session, *row);
-    Build(session, *row);
-    session.Raise(BuildingUnlocked{row->id});
 }
 
 void UpgradeBuilding(Session& session, const player::C2SUpgradeBuilding& request) {
@@ -96,7 +82,6 @@ void CollectGold(Session& session, const player::C2SReceiveGold& request) {
 
 void RegisterBuildings(Features& features) {
     features.OnNewAccount(BuildFreeBuildings);
-    features.OnRequest(UnlockBuilding);
     features.OnRequest(UpgradeBuilding);
     features.OnRequest(CollectGold);
 }

@@ -73,7 +73,9 @@ Server::Client& ServerTest::Connect() {
     return *_client;
 }
 
-Answers ServerTest::TakeAnswers() { return Answers(_client ? std::exchange(_client->outgoing, {}) : std::vector<std::string>()); }
+Answers ServerTest::TakeAnswers() {
+    return Answers(_client ? std::exchange(_client->outgoing, {}) : std::vector<std::string>());
+}
 
 Answers ServerTest::SignIn(const std::string& name) {
     _name = name;

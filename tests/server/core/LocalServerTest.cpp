@@ -96,8 +96,8 @@ TEST_F(LocalServerSockets, SeveralClientsSignInAndOneResumesAfterACut) {
 
 TEST_F(LocalServerSockets, GarbageEndsOnlyItsOwnConnection) {
     using namespace std::string_literals;
-    for (const std::string& garbage : {"\0\0"s, "\2\0\xff\xff"s, "\4\0\x60\0\x0a\x7f"s, Frame::Encode(login::S2CLogin()),
-                                       Frame::Encode(player::C2SHeartbeat())}) {
+    for (const std::string& garbage : {"\0\0"s, "\2\0\xff\xff"s, "\4\0\x60\0\x0a\x7f"s,
+                                       Frame::Encode(login::S2CLogin()), Frame::Encode(player::C2SHeartbeat())}) {
         Peer peer(server);
         peer.Write(garbage + LoginFrame("ann"));
         EXPECT_FALSE(peer.Await<login::S2CLogin>());

@@ -1,10 +1,10 @@
+#include "game/tables/TutorialConfig.h"
 #include "protocol/battle.pb.h"
 #include "protocol/gm.pb.h"
 #include "protocol/guide.pb.h"
 #include "protocol/login.pb.h"
 #include "protocol/rank.pb.h"
 #include "protocol/system.pb.h"
-#include "game/tables/TutorialConfig.h"
 #include "server/core/Events.h"
 #include "server/core/Profile.h"
 #include "tests/support/ServerTest.h"
@@ -152,7 +152,7 @@ TEST_F(ServerCore, ANameMustBeShortPrintableAndFree) {
     Send<player::C2SChangeName>("name: 'Raven'");
     Restart();
     SignIn("bob");
-    const std::pair<std::string, int> cases[] = {{"", 1},      {"   ", 1},    {"a\\nb", 1},      {"七个汉字太长了", 1},
+    const std::pair<std::string, int> cases[] = {{"", 1},      {"   ", 1},    {"a\\nb", 1},       {"七个汉字太长了", 1},
                                                  {"Raven", 2}, {" Raven", 2}, {"六个汉字正好", 0}};
     for (const auto& [name, code] : cases) {
         const auto answer = Send<player::C2SChangeName>("name: '" + name + "'").Last<player::S2CChangeName>();
@@ -178,7 +178,8 @@ TEST_F(ServerCore, CountsNeitherOverflowNorGoBelowZero) {
 
 TEST_F(ServerCore, AFullRuneInventoryStillFitsTheLoginPush) {
     Arrange([](Session& session) {
-        GrantReward(session, RewardType::Rune, 99999, kMaxRuneStones - session.Read<player::PlayerInfo>().runestones_size());
+        GrantReward(session, RewardType::Rune, 99999,
+                    kMaxRuneStones - session.Read<player::PlayerInfo>().runestones_size());
         EXPECT_THROW(GrantRuneStone(session, 99999), Refusal);
         for (auto& stone : *session.Edit<player::PlayerInfo>().mutable_runestones()) {
             stone.set_exp(10'000);
