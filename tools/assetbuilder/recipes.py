@@ -6,7 +6,8 @@ import zlib
 from .errors import BuildError
 
 _COMMENT = re.compile(r"^\s*#.*|\s#(\s.*|$)")
-_ASSET_PATH = re.compile(r"[\w-]+(/[\w-][\w.-]*)+")
+_WORD = re.compile(r'"[^"]*"|\S+')
+_ASSET_PATH = re.compile(r"[\w-]+(/[\w-][\w. -]*)+")
 _REQUIRED = object()
 
 
@@ -16,7 +17,7 @@ class Recipe:
     def __init__(self, source, where, line):
         self.source = source
         self.where = where
-        self.path, *rest = line.split()
+        self.path, *rest = (word.strip('"') for word in _WORD.findall(line))
         self._words = [word for word in rest if "=" not in word]
         self._options = dict(word.split("=", 1) for word in rest if "=" in word)
         self._asked = set()

@@ -39,7 +39,7 @@ def _cell(asset, largest):
     shrink = min(1, largest / max(width, height))
     width, height = round(width * shrink), round(height * shrink)
     image = tag("image", width=width, height=height, href="data:image/png;base64," + base64.b64encode(data).decode())
-    return "/".join(asset.path.removesuffix(".png").split("/")[-2:])[-max(18, width // 6):], width, height, image
+    return "/".join(asset.path.removesuffix(".png").split("/")[-2:])[-max(15, width // 7):], width, height, image
 
 
 def of_recipes(source, words, output, largest, all_frames):
