@@ -42,7 +42,12 @@ std::optional<std::string> OpenCard() {
     return std::nullopt;
 }
 
-SDL_RWops* Reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+// Closed by us, since the mixer forgets to when it does not know the format.
+using Reader = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Reader ReaderOf(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
 
 int MixerVolume(const AudioSource& source) { return static_cast<int>(std::lround(source.volume() * MIX_MAX_VOLUME)); }
 
@@ -60,6 +65,7 @@ struct AudioDevice::Mixer {
     std::vector<Voice> waitingLoops;
     std::array<Voice, kChannelCount> channels;
     Voice streamed;
+    Reader streamReader{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
 
     int ChannelOf(const AudioSource& source) const {
@@ -72,7 +78,11 @@ AudioDevice::AudioDevice() : _mixer(std::make_unique<Mixer>()) {
     if (currentDevice) throw std::logic_error("there is an audio device already");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SilenceAlsa();
-    _mixer->opening = std::async(std::launch::async, OpenCard);
+    _mixer->opening = std::async(std::launch::async, [] {
+        auto failure = OpenCard();
+        SDL_TLSCleanup();  // SDL does this itself only for threads of its own
+        return failure;
+    });
     currentDevice = this;
 }
 
@@ -110,7 +120,8 @@ void AudioDevice::Play(const AudioSource& source) {
 void AudioDevice::Stream(const AudioSource& source, const AudioClipPtr& clip) {
     // The mixer has one stream; a second loop is decoded whole.
     if (_mixer->stream) return Mix(source, clip, /*loop=*/true);
-    _mixer->stream.reset(Mix_LoadMUS_RW(Reader(clip->_bytes), /*freesrc=*/1));
+    _mixer->streamReader = ReaderOf(clip->_bytes);
+    _mixer->stream.reset(Mix_LoadMUS_RW(_mixer->streamReader.get(), /*freesrc=*/0));
     if (!_mixer->stream) return Log::Warning("can't play {0}: {1}", clip->path(), Mix_GetError());
     _mixer->streamed = {&source, clip};
     ApplyVolume(source);
@@ -119,7 +130,7 @@ void AudioDevice::Stream(const AudioSource& source, const AudioClipPtr& clip) {
 
 void AudioDevice::Mix(const AudioSource& source, const AudioClipPtr& clip, bool loop) {
     if (!clip->_samples) {
-        Mix_Chunk* samples = Mix_LoadWAV_RW(Reader(clip->_bytes), /*freesrc=*/1);
+        Mix_Chunk* samples = Mix_LoadWAV_RW(ReaderOf(clip->_bytes).get(), /*freesrc=*/0);
         if (!samples) return Log::Warning("can't play {0}: {1}", clip->path(), Mix_GetError());
         clip->_samples.reset(samples, Mix_FreeChunk);
     }

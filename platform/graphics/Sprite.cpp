@@ -12,10 +12,13 @@ namespace {
 
 // Edge pixels are repeated this far, so that filtering never reaches a neighbour.
 constexpr int kMargin = 2;
-// A group starts on a small page, since many hold only a few sprites. Both sides suit 256-pixel icons with margins.
-constexpr int kIconSide = 256;
-constexpr int kFirstPageSide = 2 * (kIconSide + 2 * kMargin);
-constexpr int kPageSide = 2 * kFirstPageSide;
+// Up to an icon's area. Anything larger, such as an animation's frame, would leave too much of a page empty.
+constexpr int kLargestSharedArea = 160 * 160;
+constexpr int kLongestSharedSide = 384;
+// Many groups hold only a few sprites, so the first pages are small.
+constexpr size_t kSmallPageCount = 3;
+constexpr int kSmallPageSide = 528;  // four 128-pixel icons with their margins
+constexpr int kPageSide = 2 * kSmallPageSide;
 
 struct Place {
     std::shared_ptr<Texture> texture;
@@ -29,7 +32,7 @@ struct Page {
 };
 
 bool SharesAPage(glm::ivec2 size) {
-    return size.x * size.y <= kIconSide * kIconSide && std::max(size.x, size.y) <= 2 * kIconSide;
+    return size.x * size.y <= kLargestSharedArea && std::max(size.x, size.y) <= kLongestSharedSide;
 }
 
 Place PlaceOnPage(const std::string& group, glm::ivec2 size) {
@@ -41,7 +44,7 @@ Place PlaceOnPage(const std::string& group, glm::ivec2 size) {
     for (Page& page : pages)
         if (const auto topLeft = page.packer.Place(cell)) return {page.texture.lock(), *topLeft, kMargin};
 
-    const int side = pages.empty() ? kFirstPageSide : kPageSide;
+    const int side = pages.size() < kSmallPageCount ? kSmallPageSide : kPageSide;
     const auto texture = std::make_shared<Texture>(glm::ivec2(side), Bitmap::Format::Rgba);
     return {texture, pages.emplace_back(texture, ShelfPacker(side)).packer.Place(cell).value(), kMargin};
 }

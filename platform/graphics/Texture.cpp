@@ -34,17 +34,20 @@ Rect Texture::UvOf(glm::ivec2 topLeft, glm::ivec2 size) const {
 void Texture::Upload() const {
     if (!_name) Allocate();
     if (_waiting.empty()) return;
-    Bind();
+    glBindTexture(GL_TEXTURE_2D, _name);
     for (const Patch& patch : std::exchange(_waiting, {})) Send(patch);
 }
 
-void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+void Texture::Bind(Filter filter) const {
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (std::exchange(_filter, filter) == filter) return;
+    for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, use, filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST);
+}
 
 void Texture::Allocate() const {
     glGenTextures(1, &_name);
-    Bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -11,6 +11,7 @@
 class Texture {
 public:
     using Painter = std::function<Bitmap()>;
+    enum class Filter { Smooth, Nearest };
 
     Texture(glm::ivec2 size, Bitmap::Format format) : _size(size), _format(format) {}
     Texture(const Texture&) = delete;
@@ -26,7 +27,7 @@ public:
 
     // For the renderer, with the context current: uploads what is waiting, binds, and frees what has been destroyed.
     void Upload() const;
-    void Bind() const;
+    void Bind(Filter filter) const;
     static void FreeDestroyed();
     // True when no pixel lets anything through; known after Upload.
     bool opaque() const { return _opaque; }
@@ -43,6 +44,7 @@ private:
     Bitmap::Format _format;
     mutable std::vector<Patch> _waiting;
     mutable unsigned _name = 0;
+    mutable std::optional<Filter> _filter;
     mutable bool _opaque = false;
 };
 

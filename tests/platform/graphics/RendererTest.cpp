@@ -114,6 +114,12 @@ TEST_F(RendererTest, AShrunkPictureKeepsItsThinLines) {
     EXPECT_TRUE(Shows(20, 20, {0.25f, 0.25f, 0.25f}));
 }
 
+TEST_F(RendererTest, AStretchedPictureIsSmooth) {
+    Add(Sprite::FromPng(PaintPng({2, 2}, [](int x, int) { return x == 0 ? Color::black : Color::white; })), kScreen);
+    Draw();
+    EXPECT_TRUE(Shows(32, 20, {0.5f, 0.5f, 0.5f}, 8));
+}
+
 TEST_F(RendererTest, MaterialsKeepTheirOwnProperties) {
     const SpritePtr red = Plain(Color::red);
     const MaterialPtr lit = ShippedMaterial("Glow");
