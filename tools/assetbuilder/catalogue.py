@@ -19,6 +19,7 @@ KINDS = {
     "svg": (drawings.drawing, ".png"),
     "backdrop": (backdrops.backdrop, ".png"),
     "anim": (animations.idle, ""),
+    "loop": (drawings.loop, ""),
     "effect": (effects.effect, ""),
     "sound": (sounds.sound, ".mp3"),
     "music": (music.music, ".mp3"),

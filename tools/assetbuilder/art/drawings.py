@@ -1,10 +1,12 @@
-"""Hand-written SVG files under assets/Art: the `svg` kind."""
+"""Hand-written SVG files under assets/Art: the `svg` and `loop` kinds."""
+import math
 import re
 import string
 from xml.etree import ElementTree
 
 from ..errors import BuildError
 from . import backdrops
+from .animations import animation
 from .figures import figure, silhouette
 from .frames import metal
 from .palettes import INK, palette
@@ -13,6 +15,8 @@ from .svg import Canvas, sprite, tag
 _ROOT = re.compile(r"<svg\b[^>]*>(.*)</svg>", re.DOTALL)
 _OWN_ELEMENT = re.compile(r"<(icon|glyph|glow|backdrop)\b[^>]*/>")
 _OWN_PAINT = re.compile(r"\b(metal|shade|blur)\(([^)]+)\)")
+_MOTION = re.compile(r"\b(swing|ramp)\(([^)]+)\)")
+_LOOP_FRAMES = 8
 
 
 def _fill_in(text, recipe, tones):
@@ -50,14 +54,22 @@ def _paint(canvas, function, argument):
     return metal(canvas, tones) if function == "metal" else canvas.linear(tones.light, tones.mid, tones.dark)
 
 
-def drawing(recipe):
-    name = recipe.word("file name")
-    tones = palette(recipe.word("palette", "gold"))
+def _value_at(moment, function, arguments):
+    """swing(a b) goes there and back in one loop and ramp(a b) one way; a third number starts it that far in."""
+    start, end, head_start = (*map(float, arguments.split()), 0)[:3]
+    share = (moment + head_start) % 1
+    if function == "swing":
+        share = (1 - math.cos(2 * math.pi * share)) / 2
+    return f"{start + (end - start) * share:.3f}"
+
+
+def _draw(recipe, name, tones, moment=0):
     file = recipe.source / "Art" / name
     if not file.is_file():
         raise BuildError(f"there is no file Art/{name}")
     try:
         text = _fill_in(file.read_text(encoding="utf-8"), recipe, tones)
+        text = _MOTION.sub(lambda found: _value_at(moment, *found.groups()), text)
         view = ElementTree.fromstring(text).attrib["viewBox"]
         art = Canvas(*map(float, view.split()[2:]))
         body = _OWN_PAINT.sub(lambda found: _paint(art, *found.groups()), _ROOT.search(text).group(1))
@@ -69,4 +81,14 @@ def drawing(recipe):
     canvas = Canvas(*recipe.size(art.width, art.height))
     canvas.add(tag("svg", art.markup(), viewBox=view, width=canvas.width, height=canvas.height,
                    preserveAspectRatio="none"))
-    return sprite(recipe, canvas)
+    return canvas
+
+
+def drawing(recipe):
+    return sprite(recipe, _draw(recipe, recipe.word("file name"), palette(recipe.word("palette", "gold"))))
+
+
+def loop(recipe):
+    name, tones = recipe.word("file name"), palette(recipe.word("palette", "gold"))
+    canvases = [_draw(recipe, name, tones, frame / _LOOP_FRAMES) for frame in range(_LOOP_FRAMES)]
+    return animation(recipe, canvases, range(_LOOP_FRAMES), _LOOP_FRAMES, loop=True)
