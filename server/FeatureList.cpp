@@ -13,6 +13,9 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(Buildings);
     FEATURE(Heroes);
     FEATURE(Perks);
+    FEATURE(RuneBoxes);
+    FEATURE(RuneStones);
+    FEATURE(Mercenaries);
 
 #undef FEATURE
 }
