@@ -1,6 +1,7 @@
 #include "framework/resources/ResourceManager.h"
 
 #include "platform/base/Log.h"
+#include "platform/template/Template.h"
 
 namespace Framework {
 
@@ -11,6 +12,18 @@ ResourceManager::~ResourceManager() {
 void ResourceManager::Init(std::shared_ptr<IResourceLoader> loader) {
     _loader = std::move(loader);
     Assets::SetSource(this);
+}
+
+Handle<Node> ResourceManager::InstantiateGameObject(const std::string& assetPath, Node* parent) {
+    const auto original = LoadAsset<Template>(assetPath);
+    Handle<Node> copy;
+    if (original) Guarded(assetPath, [&] { copy = original->Instantiate(parent); });
+    return copy;
+}
+
+void ResourceManager::Discard(Node& copy, const std::string& assetPath) {
+    Log::Warning("找不到组件 {0}", assetPath);
+    copy.Destroy();
 }
 
 void ResourceManager::UnlockAssets() {

@@ -7,6 +7,7 @@
 #include "framework/core/SingletonTemplate.h"
 #include "framework/resources/IResourceLoader.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/scene/Node.h"
 
 namespace Framework {
 
@@ -24,10 +25,23 @@ public:
         return std::static_pointer_cast<const T>(Load(assetPath, AssetType::Of<T>()));
     }
 
+    // A new copy of the template at that path, as the last child of `parent` or of the scene's root. Empty, and a
+    // warning, when the template is missing.
+    Handle<Node> InstantiateGameObject(const std::string& assetPath, Node* parent = nullptr);
+    // The copy's component T. Without one, a warning is logged and no copy is left behind.
+    template <class T>
+    Handle<T> InstantiateGameObject(const std::string& assetPath, Node* parent = nullptr) {
+        const Handle<Node> copy = InstantiateGameObject(assetPath, parent);
+        T* component = copy ? copy->Get<T>() : nullptr;
+        if (copy && !component) Discard(*copy, assetPath);
+        return component;
+    }
+
     // Unloads all but the resident bundles. An asset that is still in use lives until its last user lets go.
     void UnlockAssets();
 
 private:
+    static void Discard(Node& copy, const std::string& assetPath);
     std::shared_ptr<const void> Load(const std::string& assetPath, AssetType type) override;
 
     std::shared_ptr<IResourceLoader> _loader;

@@ -24,7 +24,9 @@ public:
 
     // Routines run until they end or the component is destroyed, whether or not the node is shown.
     RoutineHandle StartRoutine(Routine routine) { return Routines::Start(*this, std::move(routine)); }
-    RoutineHandle After(float seconds, std::function<void()> action) { return Routines::After(*this, seconds, std::move(action)); }
+    RoutineHandle After(float seconds, std::function<void()> action) {
+        return Routines::After(*this, seconds, std::move(action));
+    }
     void StopAllRoutines() { Routines::StopAll(*this); }
 
     // Tells templates what they may bind and set; see platform/template/Schema.h.

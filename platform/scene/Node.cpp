@@ -138,7 +138,8 @@ bool Node::IsWithin(const Node& root) const { return this == &root || (_parent &
 int Node::siblingIndex() const {
     if (!_parent) return 0;
     const auto& siblings = _parent->_children;
-    return std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; }) - siblings.begin();
+    return std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; }) -
+           siblings.begin();
 }
 
 void Node::SetSiblingIndex(int index) {

@@ -64,19 +64,27 @@ public:
     // ---- Components. Searches include this node and hidden ones; they give null when there is none.
 
     template <class T>
-    T& Add() { return static_cast<T&>(Add(std::make_unique<T>())); }
+    T& Add() {
+        return static_cast<T&>(Add(std::make_unique<T>()));
+    }
     Component& Add(std::unique_ptr<Component> component);
     template <class T>
-    T* Get() const { return static_cast<T*>(Search(&As<T>)); }
+    T* Get() const {
+        return static_cast<T*>(Search(&As<T>));
+    }
     template <class T>
     T& GetOrAdd() {
         T* component = Get<T>();
         return component ? *component : Add<T>();
     }
     template <class T>
-    T* GetInParents() const { return static_cast<T*>(SearchUp(&As<T>)); }
+    T* GetInParents() const {
+        return static_cast<T*>(SearchUp(&As<T>));
+    }
     template <class T>
-    T* GetInChildren() const { return static_cast<T*>(SearchDown(&As<T>)); }
+    T* GetInChildren() const {
+        return static_cast<T*>(SearchDown(&As<T>));
+    }
     template <class T>
     std::vector<T*> GetAllInChildren() const {
         std::vector<T*> found;
@@ -188,7 +196,9 @@ private:
 
     using Cast = void* (*)(Component*);
     template <class T>
-    static void* As(Component* component) { return dynamic_cast<T*>(component); }
+    static void* As(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
     void* Search(Cast cast) const;
     void* SearchUp(Cast cast) const;
     void* SearchDown(Cast cast) const;

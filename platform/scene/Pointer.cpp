@@ -24,7 +24,9 @@ Pointer& Pointer::inst() {
 
 void Pointer::Collect(Node& node, Vec2 position, size_t most, std::vector<Node*>& hits) {
     if (!node._active || !node._blocksRaycasts) return;
-    const auto covers = [&] { return node.toScreen().determinant() != 0 && node.rect().Contains(node.ScreenToLocal(position)); };
+    const auto covers = [&] {
+        return node.toScreen().determinant() != 0 && node.rect().Contains(node.ScreenToLocal(position));
+    };
     if (node._clips && !covers()) return;
 
     bool hittable = node._solid;
@@ -81,7 +83,9 @@ Node* Pointer::Bubble(Node* from, PointerEvent::Kind kind, const PointerEvent& e
     return from;
 }
 
-PointerEvent Pointer::MakeEvent() const { return {.position = _position, .pressPosition = _pressPosition, .hit = Hit(_position)}; }
+PointerEvent Pointer::MakeEvent() const {
+    return {.position = _position, .pressPosition = _pressPosition, .hit = Hit(_position)};
+}
 
 void Pointer::Move(Vec2 position) {
     _position = position;
@@ -153,7 +157,9 @@ void Pointer::RefreshHover() {
     for (Node* node = hovers ? event.hit.get() : nullptr; node; node = node->parent()) now.emplace_back(node);
     const std::vector<Handle<Node>> before = std::exchange(_hovered, now);
 
-    const auto lacks = [](const auto& nodes, const auto& node) { return std::find(nodes.begin(), nodes.end(), node) == nodes.end(); };
+    const auto lacks = [](const auto& nodes, const auto& node) {
+        return std::find(nodes.begin(), nodes.end(), node) == nodes.end();
+    };
     for (const auto& node : before)
         if (node && lacks(now, node)) Send(*node, PointerEvent::Exit, event);
     for (const auto& node : now)

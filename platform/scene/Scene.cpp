@@ -104,7 +104,9 @@ void Scene::List(Component& component) {
     _framed.push_back(&component);
 }
 
-void Scene::Unlist(Component& component) { _framed[std::exchange(component._frameSlot, Component::kUnlisted)] = nullptr; }
+void Scene::Unlist(Component& component) {
+    _framed[std::exchange(component._frameSlot, Component::kUnlisted)] = nullptr;
+}
 
 // Also settles the layout, before the hooks so that they see real sizes, and after them.
 void Scene::StartComponents() {
@@ -121,7 +123,8 @@ void Scene::StartComponents() {
 
 void Scene::UpdateComponents(float seconds) {
     for (size_t i = 0; i < _framed.size(); ++i)
-        if (Component* component = _framed[i]; component && component->_running && component->_started && component->_updates)
+        if (Component* component = _framed[i];
+            component && component->_running && component->_started && component->_updates)
             Guarded("update", [&] { component->OnUpdate(seconds); });
 }
 
@@ -146,8 +149,9 @@ std::vector<Node*> Scene::SortedLayers() const {
     std::vector<Node*> layers{_root.get()};
     for (const Canvas* canvas : _canvases)
         if (canvas->overrideSorting() && canvas->node().activeInHierarchy()) layers.push_back(&canvas->node());
-    std::stable_sort(layers.begin() + 1, layers.end(),
-                     [](const Node* a, const Node* b) { return a->_canvas->sortingOrder() < b->_canvas->sortingOrder(); });
+    std::stable_sort(layers.begin() + 1, layers.end(), [](const Node* a, const Node* b) {
+        return a->_canvas->sortingOrder() < b->_canvas->sortingOrder();
+    });
     return layers;
 }
 

@@ -26,7 +26,9 @@ public:
     Vec2 screenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 pixels);
     float pixelsPerUnit() const { return _pixelsPerUnit; }
-    Vec2 ScreenToWorld(Vec2 point) const { return (point - _screenSize * 0.5f) / (_pixelsPerUnit * kUnitsPerWorldUnit); }
+    Vec2 ScreenToWorld(Vec2 point) const {
+        return (point - _screenSize * 0.5f) / (_pixelsPerUnit * kUnitsPerWorldUnit);
+    }
     Vec2 WorldToScreen(Vec2 point) const { return point * (_pixelsPerUnit * kUnitsPerWorldUnit) + _screenSize * 0.5f; }
 
     void HandleInput(const InputEvent& event);
@@ -72,6 +74,6 @@ private:
     std::vector<Canvas*> _canvases;
     Handle<Component> _focus;
     bool _startsPending = false;
-    bool _changed = false;       // since the pointer last looked
+    bool _changed = false;      // since the pointer last looked
     bool _restructured = true;  // since the last Paint
 };

@@ -51,8 +51,10 @@ void ScenePainter::Paint(Node& node, Inherited inherited, DrawList& list, size_t
 
     if (Graphic* graphic = node._graphic; graphic && graphic->enabled()) {
         const Color tint = graphic->_shade.WithAlpha(inherited.alpha);
-        if (tint.a * graphic->_color.a > 0 && (inherited.clip == DrawList::kNoClip || inherited.clip.Overlaps(node.screenRect())))
-            graphic->Draw({list, node.toScreen(), inherited.clip, tint, inherited.grey ? GreyMaterial() : graphic->_material});
+        if (tint.a * graphic->_color.a > 0 &&
+            (inherited.clip == DrawList::kNoClip || inherited.clip.Overlaps(node.screenRect())))
+            graphic->Draw(
+                {list, node.toScreen(), inherited.clip, tint, inherited.grey ? GreyMaterial() : graphic->_material});
     }
     for (const auto& child : node._children) {
         if (!child->_active) continue;

@@ -21,12 +21,14 @@ const Info* FindNamed(const std::vector<Info>& infos, std::string_view name) {
 // Compiles one element. It lives while its children are compiled, and they reach its fields and actions through it.
 class Compiler {
 public:
-    Compiler(const Markup& element, const Theme& theme, Compiler* parent) : _element(element), _theme(theme), _parent(parent) {}
+    Compiler(const Markup& element, const Theme& theme, Compiler* parent)
+        : _element(element), _theme(theme), _parent(parent) {}
 
     std::shared_ptr<const Blueprint> Compile() {
         AddParts();
         Reported([&] { ReadPlacement(_element, _theme, *_blueprint); });
-        for (const Markup::Attribute& attribute : _element.attributes) Reported([&] { ReadAttribute(attribute.name, attribute.value); });
+        for (const Markup::Attribute& attribute : _element.attributes)
+            Reported([&] { ReadAttribute(attribute.name, attribute.value); });
         for (const Markup& child : _element.children) ReadChild(child);
         ReportUnboundFields();
         return _blueprint;
@@ -68,7 +70,8 @@ private:
         // A script's own meaning of a name holds over that of the element's built-in part.
         for (size_t index = _blueprint->parts.size(); index-- > 0;) {
             Blueprint::Part& part = _blueprint->parts[index];
-            if (const auto* value = FindNamed(part.type->schema().values, name)) return part.setters.push_back(value->parse(text, _theme));
+            if (const auto* value = FindNamed(part.type->schema().values, name))
+                return part.setters.push_back(value->parse(text, _theme));
             if (const auto* signal = FindNamed(part.type->schema().signals, name)) {
                 for (const auto call : SplitWords(text)) Connect(index, *signal, call);
                 return;
@@ -107,9 +110,11 @@ private:
         if (!owner) Fail(Format("no script above has a free field \"{0}\"", name));
         const auto fits = [&](const Blueprint::Part& part) { return field->accepts(part.type->sample()); };
         if (field->accepts && std::none_of(_blueprint->parts.begin(), _blueprint->parts.end(), fits))
-            Fail(Format("{0}.{1} wants a component that this <{2}> lacks", owner->type->name(), field->name, _element.tag));
+            Fail(Format("{0}.{1} wants a component that this <{2}> lacks", owner->type->name(), field->name,
+                        _element.tag));
         _blueprint->bindings.push_back({*owner, field});
-        if (levelsUp > 0 && !_element.Find("name") && !std::exchange(_namedAfterField, true)) _blueprint->name = field->name;
+        if (levelsUp > 0 && !_element.Find("name") && !std::exchange(_namedAfterField, true))
+            _blueprint->name = field->name;
     }
 
     // `call` is "OnClose" or "OnTab(2)".

@@ -59,7 +59,8 @@ private:
         for (const auto& [name, text] : source.attributes) {
             if (name.starts_with(kParameterPrefix) || name == "if" || name == "unless") continue;
             // An attribute that is only an empty argument is as good as not written.
-            if (std::string value = Substitute(text, _arguments); !value.empty() || text.empty()) filled.attributes.push_back({name, std::move(value)});
+            if (std::string value = Substitute(text, _arguments); !value.empty() || text.empty())
+                filled.attributes.push_back({name, std::move(value)});
         }
         for (const Markup& child : source.children) {
             if (!Holds(child.Get("if", "true")) || Holds(child.Get("unless"))) continue;
@@ -74,7 +75,9 @@ private:
     }
 
     // A mistake inside a widget usually lies with whoever uses it, so both places are named.
-    std::string PlaceOf(const Markup& source) const { return _use.tag.empty() ? source.place : _use.place + " (" + source.place + ")"; }
+    std::string PlaceOf(const Markup& source) const {
+        return _use.tag.empty() ? source.place : _use.place + " (" + source.place + ")";
+    }
 
     bool Holds(std::string_view condition) const {
         const std::string value = Substitute(condition, _arguments);
@@ -92,7 +95,8 @@ public:
     explicit Expander(const Theme& theme) : _theme(theme) {}
 
     void Expand(Markup& element, int depth) {
-        if (depth > kDeepestNesting || ++_elements > kMostElements) throw std::runtime_error(element.place + ": a widget contains itself");
+        if (depth > kDeepestNesting || ++_elements > kMostElements)
+            throw std::runtime_error(element.place + ": a widget contains itself");
         if (const auto widget = FindWidget(element)) {
             const std::string name = element.Get("name", element.Find("bind") ? "" : element.tag);
             element = WidgetUse(widget->markup(), element).Build();
@@ -121,7 +125,8 @@ private:
         for (const auto name : SplitWords(styles)) {
             const Markup* style = _theme.FindStyle(name);
             if (!style) element.Report("unknown style \"" + std::string(name) + "\"");
-            for (const auto& [attribute, value] : style ? style->attributes : decltype(style->attributes)()) styled.Set(attribute, value);
+            for (const auto& [attribute, value] : style ? style->attributes : decltype(style->attributes)())
+                styled.Set(attribute, value);
         }
         for (const auto& [name, value] : element.attributes) styled.Set(name, value);
         element.attributes = std::move(styled.attributes);

@@ -22,7 +22,8 @@ public:
     Markup Read(const pugi::xml_node& element, int depth) {
         Markup markup{.tag = element.name(), .place = PlaceOf(element.offset_debug())};
         if (depth > kDeepestNesting) throw std::runtime_error(markup.place + ": nested too deeply");
-        for (const auto& attribute : element.attributes()) markup.attributes.push_back({attribute.name(), attribute.value()});
+        for (const auto& attribute : element.attributes())
+            markup.attributes.push_back({attribute.name(), attribute.value()});
         for (const auto& child : element.children())
             if (child.type() == pugi::node_element) markup.children.push_back(Read(child, depth + 1));
         return markup;

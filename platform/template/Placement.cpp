@@ -5,20 +5,22 @@
 
 namespace {
 
-constexpr std::string_view kAttributes[] = {"name",  "active", "anchor", "pivot", "pos",  "size",  "width", "height",         "margin",
-                                            "scale", "rotate", "alpha",  "solid", "clip", "grey",  "float", "grow",   "blocksRaycasts", "sceneLayer"};
+constexpr std::string_view kAttributes[] = {
+    "name",   "active", "anchor", "pivot", "pos",  "size",  "width", "height",         "margin",    "scale",
+    "rotate", "alpha",  "solid",  "clip",  "grey", "float", "grow",  "blocksRaycasts", "sceneLayer"};
 
 struct NamedAnchor {
     std::string_view name;
     Vec2 min, max;
 };
-constexpr NamedAnchor kAnchors[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},    {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"left", {0, 0.5f}, {0, 0.5f}},         {"right", {1, 0.5f}, {1, 0.5f}},  {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},          {"bottom-left", {0, 0}, {0, 0}},  {"bottom-right", {1, 0}, {1, 0}},
-    {"fill", {0, 0}, {1, 1}},               {"fill-x", {0, 0.5f}, {1, 0.5f}}, {"fill-y", {0.5f, 0}, {0.5f, 1}},
-    {"fill-top", {0, 1}, {1, 1}},           {"fill-bottom", {0, 0}, {1, 0}},  {"fill-left", {0, 0}, {0, 1}},
-    {"fill-right", {1, 0}, {1, 1}}};
+constexpr NamedAnchor kAnchors[] = {{"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},
+                                    {"bottom", {0.5f, 0}, {0.5f, 0}},       {"left", {0, 0.5f}, {0, 0.5f}},
+                                    {"right", {1, 0.5f}, {1, 0.5f}},        {"top-left", {0, 1}, {0, 1}},
+                                    {"top-right", {1, 1}, {1, 1}},          {"bottom-left", {0, 0}, {0, 0}},
+                                    {"bottom-right", {1, 0}, {1, 0}},       {"fill", {0, 0}, {1, 1}},
+                                    {"fill-x", {0, 0.5f}, {1, 0.5f}},       {"fill-y", {0.5f, 0}, {0.5f, 1}},
+                                    {"fill-top", {0, 1}, {1, 1}},           {"fill-bottom", {0, 0}, {1, 0}},
+                                    {"fill-left", {0, 0}, {0, 1}},          {"fill-right", {1, 0}, {1, 1}}};
 
 // A named anchor also puts the pivot on that side, so that `pos` is the distance between the two edges.
 void ReadAnchor(std::string_view text, const Theme& theme, Blueprint& node) {
@@ -50,7 +52,9 @@ Vec2 ParseAlignment(std::string_view name) {
     throw std::invalid_argument(Format("\"{0}\" is not an alignment such as top-left, left or center", name));
 }
 
-bool IsPlacementAttribute(std::string_view name) { return std::find(std::begin(kAttributes), std::end(kAttributes), name) != std::end(kAttributes); }
+bool IsPlacementAttribute(std::string_view name) {
+    return std::find(std::begin(kAttributes), std::end(kAttributes), name) != std::end(kAttributes);
+}
 
 void ReadPlacement(const Markup& element, const Theme& theme, Blueprint& node) {
     const auto read = [&](std::string_view name, auto& value) {

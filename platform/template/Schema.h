@@ -61,19 +61,22 @@ public:
     // A member or a setter of any type that Values.h can parse.
     template <class Owner, class T>
     requires(!std::is_function_v<T>) void Value(const char* name, T Owner::*member) {
-        AddValue<T>(name, [member](Component& owner, T value) { static_cast<Owner&>(owner).*member = std::move(value); });
+        AddValue<T>(name,
+                    [member](Component& owner, T value) { static_cast<Owner&>(owner).*member = std::move(value); });
     }
     template <class Owner, class T>
     void Value(const char* name, void (Owner::*setter)(T)) {
         using Plain = std::remove_cvref_t<T>;
-        AddValue<Plain>(name, [setter](Component& owner, Plain value) { (static_cast<Owner&>(owner).*setter)(std::move(value)); });
+        AddValue<Plain>(
+            name, [setter](Component& owner, Plain value) { (static_cast<Owner&>(owner).*setter)(std::move(value)); });
     }
     // An enumeration; `names` are those of its values from 0 upward.
     template <class Owner, class Enum>
     void Choice(const char* name, Enum Owner::*member, std::vector<std::string_view> names) {
         values.push_back({name, [member, names](std::string_view text, const Theme&) -> Setter {
                               const auto choice = static_cast<Enum>(ParseChoice(text, names));
-                              return [member, choice](Component& owner) { static_cast<Owner&>(owner).*member = choice; };
+                              return
+                                  [member, choice](Component& owner) { static_cast<Owner&>(owner).*member = choice; };
                           }});
     }
     // Child elements of that tag are data for the component, not nodes.
@@ -118,13 +121,16 @@ private:
         bool (*accepts)(const Component&) = nullptr;
         if constexpr (!std::is_same_v<T, Node>)
             accepts = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
-        fields.push_back({name, required, isList, reinterpret_cast<char Component::*>(member), &Bind<T, Member>, accepts});
+        fields.push_back(
+            {name, required, isList, reinterpret_cast<char Component::*>(member), &Bind<T, Member>, accepts});
     }
 
     template <class T>
     void AddValue(const char* name, std::function<void(Component&, T)> set) {
         values.push_back({name, [set](std::string_view text, const Theme& theme) -> Setter {
-                              return [set, value = ParseValue<T>(text, theme)](Component& owner) { set(owner, InstanceValue(value)); };
+                              return [set, value = ParseValue<T>(text, theme)](Component& owner) {
+                                  set(owner, InstanceValue(value));
+                              };
                           }});
     }
 };
@@ -136,7 +142,7 @@ private:
 #define BIND_ACTIONS(...) SCHEMA_EACH(SCHEMA_ACTION, __VA_ARGS__)
 #define BIND_SIGNALS(...) SCHEMA_EACH(SCHEMA_SIGNAL, __VA_ARGS__)
 
-#define SCHEMA_MEMBER(name) #name, &std::remove_cvref_t<decltype(*this)>::name
+#define SCHEMA_MEMBER(name) #name, &std::remove_cvref_t < decltype(*this)> ::name
 #define SCHEMA_FIELD(name) schema.Field(SCHEMA_MEMBER(name));
 #define SCHEMA_OPTIONAL_FIELD(name) schema.Field(SCHEMA_MEMBER(name), false);
 #define SCHEMA_VALUE(name) schema.Value(SCHEMA_MEMBER(name));

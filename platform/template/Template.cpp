@@ -10,21 +10,24 @@
 namespace {
 
 template <class... Parameter, class... Given>
-void Call(Component& target, void (Component::*method)(Parameter...), std::optional<int> argument, const Given&... given) {
+void Call(Component& target, void (Component::*method)(Parameter...), std::optional<int> argument,
+          const Given&... given) {
     if constexpr (sizeof...(Parameter) == 0) {
         (target.*method)();
     } else {
         if constexpr ((std::is_integral_v<Parameter> && ...))
             if (argument) return (target.*method)(static_cast<Parameter>(*argument)...);
-        if constexpr (std::is_same_v<void(std::remove_cvref_t<Parameter>...), void(Given...)>) (target.*method)(given...);
+        if constexpr (std::is_same_v<void(std::remove_cvref_t<Parameter>...), void(Given...)>)
+            (target.*method)(given...);
     }
 }
 
 template <class... Given>
 void Connect(Event<Given...>& event, Component& target, const Blueprint::Connection& connection) {
-    event.Subscribe(&target, [&target, action = connection.action, argument = connection.argument](const Given&... given) {
-        std::visit([&](auto method) { Call(target, method, argument, given...); }, action->method);
-    });
+    event.Subscribe(&target,
+                    [&target, action = connection.action, argument = connection.argument](const Given&... given) {
+                        std::visit([&](auto method) { Call(target, method, argument, given...); }, action->method);
+                    });
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ void SetTextSource(std::function<std::string(int)> source) { textSource = std::m
 
 std::string InstanceValue(const std::string& text) {
     int id = 0;
-    return textSource && text.starts_with('#') && ReadNumber(std::string_view(text).substr(1), id) ? textSource(id) : text;
+    return textSource && text.starts_with('#') && ReadNumber(std::string_view(text).substr(1), id) ? textSource(id)
+                                                                                                   : text;
 }
 
 std::vector<std::string> InstanceValue(const std::vector<std::string>& texts) {

@@ -35,7 +35,8 @@ void ParseInto(std::shared_ptr<Material>& value, std::string_view shaderPath, co
 // Lists are separated by spaces; lists of texts by "|".
 template <class T>
 void ParseInto(std::vector<T>& values, std::string_view text, const Theme& theme) {
-    for (const auto word : SplitWords(text, std::is_same_v<T, std::string> ? '|' : ' ')) ParseInto(values.emplace_back(), word, theme);
+    for (const auto word : SplitWords(text, std::is_same_v<T, std::string> ? '|' : ' '))
+        ParseInto(values.emplace_back(), word, theme);
 }
 
 template <class T>
@@ -53,7 +54,9 @@ void SetTextSource(std::function<std::string(int id)> source);
 
 // What a parsed value becomes in each instance: a text in the language of the moment, a material of its own.
 template <class T>
-const T& InstanceValue(const T& value) { return value; }
+const T& InstanceValue(const T& value) {
+    return value;
+}
 std::string InstanceValue(const std::string& text);
 std::vector<std::string> InstanceValue(const std::vector<std::string>& texts);
 std::shared_ptr<Material> InstanceValue(const std::shared_ptr<Material>& material);

@@ -44,11 +44,14 @@ struct Animator::State {
 };
 
 Animator::State Animator::ParseState(const Markup& element, const Theme& theme) {
-    State state{element.Get("name"), ParseValue<bool>(element.Get("autoplay", "false"), theme), ParseValue<bool>(element.Get("loop", "false"), theme)};
+    State state{element.Get("name"), ParseValue<bool>(element.Get("autoplay", "false"), theme),
+                ParseValue<bool>(element.Get("loop", "false"), theme)};
     for (const Markup& line : element.children) {
-        Track track{line.Get("target"),
-                    static_cast<Track::Property>(ParseChoice(line.Get("property"), {"x", "y", "scale", "rotation", "alpha"})),
-                    static_cast<Ease>(ParseChoice(line.Get("ease", "linear"), {"linear", "in", "out", "in-out", "sine", "back"}))};
+        Track track{
+            line.Get("target"),
+            static_cast<Track::Property>(ParseChoice(line.Get("property"), {"x", "y", "scale", "rotation", "alpha"})),
+            static_cast<Ease>(
+                ParseChoice(line.Get("ease", "linear"), {"linear", "in", "out", "in-out", "sine", "back"}))};
         const std::string keys = line.Get("keys");
         for (const auto key : SplitWords(keys)) {
             const auto pair = SplitWords(key, ':');
@@ -73,13 +76,15 @@ void Animator::Describe(Schema& schema) const {
 void Animator::OnCreate() {
     for (const auto& state : _states) {
         for (const Track& track : state->tracks)
-            if (!track.target.empty() && !node().Find(track.target)) Log::Error("{0} has no \"{1}\" to animate", node().path(), track.target);
+            if (!track.target.empty() && !node().Find(track.target))
+                Log::Error("{0} has no \"{1}\" to animate", node().path(), track.target);
         if (state->autoplay) Play(state->name);
     }
 }
 
 void Animator::Play(std::string_view name) {
-    const auto state = std::find_if(_states.begin(), _states.end(), [name](const auto& each) { return each->name == name; });
+    const auto state =
+        std::find_if(_states.begin(), _states.end(), [name](const auto& each) { return each->name == name; });
     if (state == _states.end()) return Log::Error("{0} has no state \"{1}\"", node().path(), name);
     _current = state->get();
     _time = 0;
@@ -96,5 +101,6 @@ void Animator::OnUpdate(float deltaTime) {
 
 void Animator::ShowAt(float time) const {
     for (const Track& track : _current->tracks)
-        if (Node* target = track.target.empty() ? &node() : node().Find(track.target)) track.Apply(*target, track.ValueAt(time));
+        if (Node* target = track.target.empty() ? &node() : node().Find(track.target))
+            track.Apply(*target, track.ValueAt(time));
 }

@@ -69,11 +69,13 @@ void Image::DrawWhole(const Brush& brush, uint32_t color) const {
     Rect picture = box;
     if (_fit != Fit::Stretch && _sprite != Sprite::White()) {
         const Vec2 ratio = box.size() / _sprite->size;
-        const Vec2 half = _sprite->size * (_fit == Fit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) * 0.5f;
+        const Vec2 half =
+            _sprite->size * (_fit == Fit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) * 0.5f;
         picture = {box.center() - half, box.center() + half};
     }
     const Rect shown = Filled(picture.Intersection(box));
-    AddQuad(brush, *_sprite, shown, {(shown.min - picture.min) / picture.size(), (shown.max - picture.min) / picture.size()}, color);
+    AddQuad(brush, *_sprite, shown,
+            {(shown.min - picture.min) / picture.size(), (shown.max - picture.min) / picture.size()}, color);
 }
 
 // A partly filled bar is a shorter bar, so that it keeps both of its ends.
@@ -84,7 +86,8 @@ void Image::DrawSliced(const Brush& brush, uint32_t color) const {
     // Corners that do not fit shrink alike on both axes, and stay round.
     const Vec2 room = node().size() / (border.total() + 1e-3f);
     Vec2 squeeze(std::min({1.f, room.x, room.y}));
-    for (const int axis : {0, 1}) squeeze[axis] = std::min(squeeze[axis], box.size()[axis] / (border.total()[axis] + 1e-3f));
+    for (const int axis : {0, 1})
+        squeeze[axis] = std::min(squeeze[axis], box.size()[axis] / (border.total()[axis] + 1e-3f));
 
     const Vec2 edges[] = {box.min, box.min + before * squeeze, box.max - after * squeeze, box.max};
     const Vec2 shares[] = {Vec2(0), before / _sprite->size, Vec2(1) - after / _sprite->size, Vec2(1)};

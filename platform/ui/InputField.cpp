@@ -15,7 +15,9 @@ constexpr float kBlinkPeriod = 1;
 
 bool IsContinuation(char byte) { return (byte & 0xc0) == 0x80; }
 
-size_t CharacterCount(std::string_view text) { return text.size() - std::count_if(text.begin(), text.end(), IsContinuation); }
+size_t CharacterCount(std::string_view text) {
+    return text.size() - std::count_if(text.begin(), text.end(), IsContinuation);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void InputField::Focus() {
 }
 
 void InputField::OnUse(const PointerEvent& event) {
-    const size_t offset = inputText->layout().OffsetAt(inputText->node().ScreenToLocal(event.position).x - inputText->textRect().min.x);
+    const size_t offset =
+        inputText->layout().OffsetAt(inputText->node().ScreenToLocal(event.position).x - inputText->textRect().min.x);
     Focus();
     MoveCaret(std::min(offset, _text.size()));
 }
@@ -98,7 +101,8 @@ void InputField::OnComposition(const std::string& text) {
 // The first `room` characters of `text` that this field takes.
 std::string InputField::Typeable(const std::string& text, size_t room) const {
     std::u32string characters = utf8::utf8to32(utf8::replace_invalid(text));
-    std::erase_if(characters, [this](char32_t c) { return digitsOnly ? c < U'0' || c > U'9' : c < U' ' || c == U'\x7f'; });
+    std::erase_if(characters,
+                  [this](char32_t c) { return digitsOnly ? c < U'0' || c > U'9' : c < U' ' || c == U'\x7f'; });
     return utf8::utf32to8(characters.substr(0, room));
 }
 

@@ -16,7 +16,8 @@ constexpr float kLineSlack = 0.25f;
 
 void Apply(MeshEffect& effect, std::vector<Quad>& quads) {
     std::vector<Vertex> triangles;
-    for (const Quad& quad : quads) triangles.insert(triangles.end(), {quad[0], quad[1], quad[2], quad[2], quad[3], quad[0]});
+    for (const Quad& quad : quads)
+        triangles.insert(triangles.end(), {quad[0], quad[1], quad[2], quad[2], quad[3], quad[0]});
     effect.ModifyMesh(triangles);
     for (size_t i = 0; i < quads.size() && i * 6 + 5 < triangles.size(); ++i)
         quads[i] = {triangles[i * 6], triangles[i * 6 + 1], triangles[i * 6 + 2], triangles[i * 6 + 4]};
@@ -76,7 +77,8 @@ const TextLayout& Label::layout() {
     _style.color = color();
     _meshPixelsPerUnit = 0;
 
-    const float smallest = std::max(1.f, _minFontSize > 0 ? _minFontSize : std::max(_style.size * kDefaultShrink, kSmallestReadable));
+    const float smallest =
+        std::max(1.f, _minFontSize > 0 ? _minFontSize : std::max(_style.size * kDefaultShrink, kSmallestReadable));
     for (TextStyle style = _style;; style.size = std::max(smallest, std::floor(style.size * kShrinkStep))) {
         _layout = TextLayout(_text, style, room.x);
         _overflows = _layout.size().x > room.x + 1 || _layout.size().y > room.y + style.size * kLineSlack;

@@ -27,7 +27,8 @@ void LinearLayout::Describe(Schema& schema) const {
 }
 
 bool LinearLayout::Sizes(const Node& child, Axis axis) const {
-    const bool asked = axis == _along ? child.layoutHints.grow > 0 : stretch && child.layoutHints.fits[axis] && !child.stretches(axis);
+    const bool asked =
+        axis == _along ? child.layoutHints.grow > 0 : stretch && child.layoutHints.fits[axis] && !child.stretches(axis);
     return asked && TakesPart(child) && !node().FitsContent(axis);
 }
 
@@ -81,13 +82,16 @@ void Grid::Arrange() {
     if (!enabled()) return;
     std::vector<Node*> items = node().children();
     std::erase_if(items, [](const Node* child) {
-        return !child->activeSelf() || child->layoutHints.floats || child->stretches(kHorizontal) || child->stretches(kVertical);
+        return !child->activeSelf() || child->layoutHints.floats || child->stretches(kHorizontal) ||
+               child->stretches(kVertical);
     });
     Vec2 cell{1};
     for (const Node* item : items) cell = {std::max(cell.x, Footprint(*item).x), std::max(cell.y, Footprint(*item).y)};
     const Vec2 step = cell + spacing;
     const int count = static_cast<int>(items.size());
-    const int perLine = columns > 0 ? columns : static_cast<int>(std::clamp((Inside().size().x + spacing.x) / std::max(step.x, 1.f), 1.f, 1e4f));
+    const int perLine =
+        columns > 0 ? columns
+                    : static_cast<int>(std::clamp((Inside().size().x + spacing.x) / std::max(step.x, 1.f), 1.f, 1e4f));
     // With a set width the cells keep their places however few they are.
     const int across = node().FitsContent(kHorizontal) ? std::min(count, perLine) : perLine;
     const Vec2 extent = count == 0 ? Vec2(0) : step * Vec2(across, (count + perLine - 1) / perLine) - spacing;

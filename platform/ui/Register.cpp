@@ -14,7 +14,8 @@
 #include "platform/ui/Toggle.h"
 
 void RegisterPlatformComponents() {
-    RegisterComponents<Animator, Button, Canvas, Column, ComboBox, Grid, Image, InputField, Label, Row, ScrollView, Slider, Toggle, ToggleGroup>();
+    RegisterComponents<Animator, Button, Canvas, Column, ComboBox, Grid, Image, InputField, Label, Row, ScrollView,
+                       Slider, Toggle, ToggleGroup>();
 }
 
 bool IsBuiltInElement(std::string_view tag) {

@@ -21,7 +21,9 @@ void ScrollView::OnCreate() {
     list.SetSizeDelta(list.sizeDelta() * (horizontal ? Vec2(1, 0) : Vec2(0, 1)));
 }
 
-float ScrollView::maxOffset() const { return node().childCount() == 0 ? 0 : std::max(0.f, content().size()[axis()] - node().size()[axis()]); }
+float ScrollView::maxOffset() const {
+    return node().childCount() == 0 ? 0 : std::max(0.f, content().size()[axis()] - node().size()[axis()]);
+}
 
 void ScrollView::SetOffset(float offset) {
     if (node().childCount() == 0) return;

@@ -25,7 +25,8 @@ void Slider::SetRange(float min, float max) {
 }
 
 void Slider::OnUse(const PointerEvent& event) {
-    SetValue(Lerp(minValue, maxValue, Share(node().ScreenToLocal(event.position).x - node().rect().min.x, node().width())));
+    SetValue(
+        Lerp(minValue, maxValue, Share(node().ScreenToLocal(event.position).x - node().rect().min.x, node().width())));
 }
 
 void Slider::ShowValue() {

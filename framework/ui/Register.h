@@ -1,0 +1,4 @@
+// Makes the framework's components known to templates.
+#pragma once
+
+void RegisterFrameworkComponents();
