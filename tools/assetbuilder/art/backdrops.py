@@ -39,7 +39,8 @@ def paint(canvas, theme, seed, tint=None, dim=0.0):
         haze, light = mix(haze, tint.dark, _TINT_SHARE), mix(light, tint.light, _TINT_SHARE)
     stage = Canvas(WIDTH, HEIGHT, prefix=theme)
     painter(Scene(stage, seed, haze, shade, light))
-    stage.add(stage.cover(stage.radial((0.45, shade, 0), (1, shade, 0.72), r=0.75)), stage.cover(shade, fill_opacity=dim))
+    stage.add(stage.cover(stage.radial((0.45, shade, 0), (1, shade, 0.72), r=0.75)),
+              stage.cover(shade, fill_opacity=dim))
     return canvas.cover(shade) + tag("svg", stage.markup(), viewBox=f"0 0 {WIDTH} {HEIGHT}", width=canvas.width,
                                      height=canvas.height, preserveAspectRatio="xMidYMid slice")
 

@@ -64,7 +64,8 @@ def _pillar(scene, x, width, base=FLOOR + 24):
 
 def _window(scene, x, top, width, bottom, glass):
     scene.glow(x, (top + bottom) / 2, width * 2.2, glass, 0.4)
-    scene.add(_arch(x, top - 14, width + 26, bottom + 12, fill=scene.tone(0.35), stroke=scene.tone(0.9), stroke_width=3),
+    scene.add(_arch(x, top - 14, width + 26, bottom + 12, fill=scene.tone(0.35), stroke=scene.tone(0.9),
+                    stroke_width=3),
               _arch(x, top, width, bottom, fill=scene.canvas.linear(mix(glass, scene.shade, 0.55), glass,
                                                                     mix(glass, scene.light, 0.6))))
     lead = {"fill": "none", "stroke": scene.tone(0.85), "stroke_width": 4}
@@ -91,7 +92,8 @@ def _torch(scene, x, y):
 def _banner(scene, x, top, length, colour):
     scene.add(polygon([(x - 34, top), (x + 34, top), (x + 34, top + length), (x, top + length - 26),
                        (x - 34, top + length)], stroke="#a8793a", stroke_width=2.5,
-                      fill=scene.canvas.linear(mix(colour, scene.shade, 0.5), colour, mix(colour, scene.shade, 0.4), x=1, y=0)),
+                      fill=scene.canvas.linear(mix(colour, scene.shade, 0.5), colour, mix(colour, scene.shade, 0.4),
+                                               x=1, y=0)),
               silhouette(scene.canvas, "fleur-de-lys", "#d8a850", x, top + length * 0.48, 50, opacity=0.85))
     scene.rect(x - 42, top - 4, 84, 7, "#7a5526", rx=3)
 
@@ -105,7 +107,8 @@ def _shelf(scene, left, width, y, fill_with):
 
 def _book(scene, x, y):
     width, height = scene.between(9, 18), scene.between(36, 56)
-    scene.rect(x, y - height, width, height, mix(scene.chance.choice(_CLOTHS), scene.shade, scene.between(0.15, 0.55)), rx=2)
+    scene.rect(x, y - height, width, height, mix(scene.chance.choice(_CLOTHS), scene.shade, scene.between(0.15, 0.55)),
+               rx=2)
     for band in (0.2, 0.82):
         scene.rect(x + 1, y - height * band, width - 2, 2, "#d8a850", opacity=0.45)
     return width
@@ -123,7 +126,8 @@ def _bottle(scene, x, y):
 def _barrel(scene, x, base, size):
     scene.glow(x, base, size * 0.8, scene.shade, 1, 0.2)
     scene.add(tag("path", d="M-.33 0Q-.5-.5-.33-1H.33Q.5-.5.33 0z", transform=f"translate({x} {base}) scale({size})",
-                  fill=scene.canvas.linear(scene.tone(0.75), scene.tone(0.15), scene.tone(0.5), scene.tone(0.9), x=1, y=0)))
+                  fill=scene.canvas.linear(scene.tone(0.75), scene.tone(0.15), scene.tone(0.5), scene.tone(0.9), x=1,
+                                           y=0)))
     for share in (0.24, 0.8):
         scene.rect(x - size * 0.4, base - size * share, size * 0.8, size * 0.055, scene.tone(0.9), rx=2)
 

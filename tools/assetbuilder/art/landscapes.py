@@ -11,7 +11,8 @@ def sky(scene, zenith, stars=0, clouds=6):
     for index in range(stars):
         x, y = scene.between(0, WIDTH), scene.between(0, 1) ** 1.5 * 340
         scene.add(twinkle(x, y, scene.between(4, 7), fill="#fff", fill_opacity=0.8) if index % 14 == 0 else
-                  tag("circle", cx=x, cy=y, r=scene.between(0.5, 1.3), fill="#fff", fill_opacity=scene.between(0.2, 0.8)))
+                  tag("circle", cx=x, cy=y, r=scene.between(0.5, 1.3), fill="#fff",
+                      fill_opacity=scene.between(0.2, 0.8)))
     for x in scene.spread(clouds):
         y = scene.between(50, 270)
         for _ in range(5):
@@ -81,13 +82,15 @@ def _oak(scene, x, base, height, depth):
     for lift, shine, count in ((0.64, 0, 46), (0.72, 0.05, 26), (0.8, 0.1, 12)):
         for _ in range(count):
             angle, reach = scene.between(0, math.tau), scene.between(0, 1) ** 0.5 * height * (0.33 - shine * 1.4)
-            scene.add(tag("circle", cx=x + reach * math.cos(angle), cy=base - height * lift + reach * math.sin(angle) * 0.6,
+            scene.add(tag("circle", cx=x + reach * math.cos(angle),
+                          cy=base - height * lift + reach * math.sin(angle) * 0.6,
                           r=height * scene.between(0.035, 0.085), fill=scene.lit(depth, shine)))
 
 
 def trees(scene, draw, base, height, depth, count):
     for x in scene.spread(count):
-        draw(scene, x, base + scene.between(0, 14), height * scene.between(0.6, 1.1), depth + scene.between(-0.03, 0.03))
+        draw(scene, x, base + scene.between(0, 14), height * scene.between(0.6, 1.1),
+             depth + scene.between(-0.03, 0.03))
 
 
 def wings(scene, draw, height):

@@ -35,11 +35,15 @@ MOODS = {
     "calm": _Mood(_MAJOR, "D", 76, "1645 1641 4536 1651", "flute", "bell", "harp", (0, 4, 7, 9, 11, 9, 7, 4)),
     "village": _Mood(_MAJOR, "F", 92, "1415 1451 6345 1451", "flute", "harp", "lute", (0, 4, 7, 9, 7, 4), "d..s.s"),
     "mystery": _Mood(_MINOR, "A", 70, "1645 1671 4165 1651", "bell", "flute", "harp", (0, 4, 7, 8, 9, 7, 4, 7)),
-    "journey": _Mood(_DORIAN, "D", 94, "1734 1771 3745 1741", "flute", "horn", "harp", (0, 4, 7, 4, 9, 4, 7, 4), "d..s.ds."),
-    "battle": _Mood(_MINOR, "E", 126, "1637 1671 4675 1671", "horn", "flute", "lute", (0, 0, 4, 0, 7, 0, 4, 2), "D.sdD.ds"),
-    "boss": _Mood(_MINOR, "C", 138, "1165 1141 6745 1651", "horn", "horn", "lute", (0, 0, 7, 0, 0, 7, 4, 2), "DsdDsdDd"),
+    "journey": _Mood(_DORIAN, "D", 94, "1734 1771 3745 1741", "flute", "horn", "harp", (0, 4, 7, 4, 9, 4, 7, 4),
+                     "d..s.ds."),
+    "battle": _Mood(_MINOR, "E", 126, "1637 1671 4675 1671", "horn", "flute", "lute", (0, 0, 4, 0, 7, 0, 4, 2),
+                    "D.sdD.ds"),
+    "boss": _Mood(_MINOR, "C", 138, "1165 1141 6745 1651", "horn", "horn", "lute", (0, 0, 7, 0, 0, 7, 4, 2),
+                  "DsdDsdDd"),
     "tavern": _Mood(_DORIAN, "G", 132, "1717 1751 3745 1771", "flute", "lute", "lute", (0, 4, 7, 2, 4, 7), "D.sd.s"),
-    "triumph": _Mood(_MAJOR, "C", 104, "1545 1451 6425 1451", "horn", "flute", "harp", (0, 4, 7, 9, 7, 4, 7, 4), "D..dD.s."),
+    "triumph": _Mood(_MAJOR, "C", 104, "1545 1451 6425 1451", "horn", "flute", "harp", (0, 4, 7, 9, 7, 4, 7, 4),
+                     "D..dD.s."),
 }
 _DRUMS = {"D": ("drum", 41, 0.25, 0.62, -7), "d": ("drum", 50, 0.15, 0.3, -5), "s": ("snap", 104, 0.03, 0.07)}
 
@@ -57,10 +61,15 @@ def _phrase(roots, rhythms, contour, bar_length):
         eighth = bar * bar_length
         for length, aim in zip(rhythm, aims):
             is_passing = length == 1 and eighth % bar_length
-            previous = previous + (1 if aim > previous else -1) if is_passing else _nearest_chord_step(root, aim, previous)
+            if is_passing:
+                previous += 1 if aim > previous else -1
+            else:
+                previous = _nearest_chord_step(root, aim,
+                                                                                                       previous)
             notes.append((eighth, previous, length))
             eighth += length
-    last = min((0, 7), key=lambda step: abs(step - previous)) if roots[-1] == 0 else _nearest_chord_step(roots[-1], previous)
+    last = (7 if previous > 3 else 0) if roots[-1] == 0 else _nearest_chord_step(roots[-1], previous)
+                                                                                                         previous)
     return [*notes, ((_PHRASE - 1) * bar_length, last, bar_length - 1)]
 
 
