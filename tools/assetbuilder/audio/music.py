@@ -64,12 +64,10 @@ def _phrase(roots, rhythms, contour, bar_length):
             if is_passing:
                 previous += 1 if aim > previous else -1
             else:
-                previous = _nearest_chord_step(root, aim,
-                                                                                                       previous)
+                previous = _nearest_chord_step(root, aim, previous)
             notes.append((eighth, previous, length))
             eighth += length
     last = (7 if previous > 3 else 0) if roots[-1] == 0 else _nearest_chord_step(roots[-1], previous)
-                                                                                                         previous)
     return [*notes, ((_PHRASE - 1) * bar_length, last, bar_length - 1)]
 
 

@@ -50,8 +50,8 @@ PRESETS = {
                        *_run("strings", (72, 79), 0, length=0.3, volume=0.5)]),
     "buff": (-12, 40, [Note("drop", 0, 64, 0.2, 0.6, 12), *_run("bell", (76, 83), 0.09, 0.05)]),
     "curse": (-11, 50, [Note("flute", 0, 63, 0.3, 0.6, -5), *_run("harp", (69, 63, 57), 0.09)]),
-    "potion": (-11, 25, [Note("drop", step * 0.08, pitch, 0.05, 1, 9) for step,
-                         pitch in enumerate((62, 67, 64, 71, 74))]),
+    "potion": (-11, 25, [Note("drop", step * 0.08, pitch, 0.05, 1, 9)
+                         for step, pitch in enumerate((62, 67, 64, 71, 74))]),
     "death": (-8, 50, [_thud(0, 43), Note("horn", 0, 50, 0.5, 0.5, -12), Note("wind", 0.05, 76, 0.5, 0.5, -24)]),
     "turn": (-11, 45, [_thud(0, 50, 0.6), *_run("bell", (74, 81), 0.13)]),
     "notice": (-12, 40, _run("bell", (84, 79, 88), 0.1)),
