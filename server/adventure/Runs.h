@@ -8,7 +8,8 @@
 
 namespace Server {
 
-// A bounty is hunted on the last floor of an area, by a hero who starts at the level of that floor's first monsters.
+// A bounty run is one floor of the area, the one whose boss is nearest to the wanted monster in level. The hero starts
+// at a level to match.
 struct BountyFight {
     int tag = 0;  // The starter's own; it comes back in BountyWon.
     int areaId = 0;
@@ -22,7 +23,7 @@ void StartBountyRun(Session& session, const BountyFight& fight);
 // Also true while the run is paused.
 bool HasRun(const Session& session);
 
-// Null for an area in which no boss has fallen.
+// Null for an area in which the player has won no floor.
 const adventure::AdventureLevelInfo* FindAreaRecord(const Session& session, int areaId);
 bool IsAreaCleared(const Session& session, int areaId);
 bool IsAreaUnlocked(const Session& session, int areaId);

@@ -53,7 +53,8 @@ struct BattleSetup {
     // For the tutorial: nothing is shuffled, so both sides draw their decks in the order given and the first card of
     // a deck is the first of the hand.
     bool scripted = false;
-    int64_t tag = 0;  // The starter's own; it comes back in the outcome.
+    bool cannotLose = false;  // The player's health never falls below 1.
+    int64_t tag = 0;          // The starter's own; it comes back in the outcome.
 };
 
 // The local player's side of a finished battle.
