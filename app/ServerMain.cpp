@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     commandLine.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->capture_default_str();
     commandLine.add_flag("!--no-tutorial", options.tutorial, "New accounts begin with the tutorial finished");
+    commandLine.add_flag("--mobile", options.mobile, "Charge the prices that phones show");
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
     CLI11_PARSE(commandLine, argc, argv);

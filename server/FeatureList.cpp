@@ -16,6 +16,13 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(RuneBoxes);
     FEATURE(RuneStones);
     FEATURE(Mercenaries);
+    FEATURE(Mail);
+    FEATURE(Gifts);
+    FEATURE(RedeemCodes);
+    FEATURE(Shop);
+    FEATURE(Miner);
+    FEATURE(Tallies);
+    FEATURE(Quests);
 
 #undef FEATURE
 }

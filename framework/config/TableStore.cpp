@@ -18,7 +18,6 @@ TableStore::TableStore(ConfigAttribute attribute, RowType rowType)
 TableStore::~TableStore() = default;
 
 AnyRow TableStore::Find(int id) const {
-    const std::lock_guard lock(_mutex);
     const auto found = _contents->_itemDict.find(id);
     return found == _contents->_itemDict.end() ? nullptr : found->second;
 }
@@ -29,16 +28,9 @@ AnyRow TableStore::Get(int id) const {
     return row;
 }
 
-std::shared_ptr<const TableStore::Contents> TableStore::contents() const {
-    const std::lock_guard lock(_mutex);
-    return _contents;
-}
+std::shared_ptr<const TableStore::Contents> TableStore::contents() const { return _contents; }
 
-void TableStore::Replace(Contents contents) {
-    std::shared_ptr<const Contents> replacement = std::make_shared<Contents>(std::move(contents));
-    const std::lock_guard lock(_mutex);
-    _contents.swap(replacement);
-}
+void TableStore::Replace(Contents contents) { _contents = std::make_shared<Contents>(std::move(contents)); }
 
 void ThrowEmptyRow() { throw std::logic_error("use of an empty table row"); }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,7 +35,7 @@ struct RowType {
     AnyRow (*make)(std::vector<Field>& fields);
 };
 
-// The local server reads tables on its own thread while a language switch replaces them, hence the lock.
+// For the main thread only.
 class TableStore {
 public:
     struct Contents {
@@ -63,7 +62,6 @@ public:
 private:
     const ConfigAttribute _attribute;
     const RowType _rowType;
-    mutable std::mutex _mutex;
     std::shared_ptr<const Contents> _contents;
 };
 

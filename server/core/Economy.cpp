@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/tables/HeroConfig.h"
 #include "server/core/Events.h"
 #include "server/core/core.pb.h"
 
@@ -95,6 +96,11 @@ void SpendItem(Session& session, int itemId, int64_t count) {
 
 void GrantItem(Session& session, int itemId, int64_t count) {
     SetItemCount(session, itemId, Increased(ItemCount(session, itemId), count));
+}
+
+int RandomTrainingItem(Session& session) {
+    const auto hero = HeroConfig::GetItem(session.random().Pick(session.Read<PlayerInfo>().heroes()).id());
+    return session.random().Chance(0.5) ? hero->dmgneed : hero->hpneed;
 }
 
 int BoxCount(const Session& session, int boxId) {

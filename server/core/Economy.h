@@ -52,6 +52,8 @@ void Grant(Session& session, Currency currency, int64_t amount);
 int ItemCount(const Session& session, int itemId);
 void SpendItem(Session& session, int itemId, int64_t count);
 void GrantItem(Session& session, int itemId, int64_t count);
+// The damage or the health material of one of the player's heroes.
+int RandomTrainingItem(Session& session);
 
 int BoxCount(const Session& session, int boxId);
 void SpendBox(Session& session, int boxId, int64_t count);

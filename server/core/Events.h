@@ -87,6 +87,12 @@ struct HeroTrained {
     bool isDamage = false;
     int level = 0;
 };
+struct SignedIn {};
+struct OfferBought {};
+struct BountyFinished {};
+struct ChestMined {
+    int boxId = 0;
+};
 
 // Runes and mercenaries
 struct BoxOpened {

@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint64_t> seed;    // of the game's chances; none takes a fresh one
     std::function<int64_t()> clock;  // seconds since 1970; empty is the system's
     bool tutorial = true;            // whether a new account begins with the tutorial
+    bool mobile = false;             // whether the players are on phones, whose shop asks diamonds for gold
 };
 
 }  // namespace Server
