@@ -24,6 +24,9 @@ public:
     // False when the manifests could not be read, so that nothing will load.
     bool ready() const { return _assetManifest.has_value(); }
     bool IsLoaded(const std::string& bundleName) const { return _bundleDict.contains(bundleName); }
+    bool Contains(const std::string& assetPath) const {
+        return ready() && _assetManifest->assetManifestDict.contains(assetPath);
+    }
 
     std::shared_ptr<const void> Load(const std::string& assetPath, AssetType type) override;
     // Also loads what the bundle depends on. Null when it cannot be opened.
