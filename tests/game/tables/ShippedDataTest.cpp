@@ -192,7 +192,7 @@ TEST_F(ShippedData, IdsPointAtRows) {
 TEST_F(ShippedData, PicturesAnimationsAndMusicAreBuilt) {
     const ResourceLoader bundles(Application::ProgramFolder() / "BundleAssets");
     for (const auto& [columns, path] :
-         {std::pair{kPictures, "{0}"}, {kAnimations, "Anim/{0}"}, {kSounds, "Sound/{0}.mp3"}}) {
+         {std::pair{kPictures, "{0}"}, {kAnimations, "{0}"}, {kSounds, "Sound/{0}.mp3"}}) {
         ForEachValue(columns, [&](const std::string& name, const Cells&) {
             EXPECT_TRUE(bundles.Contains(Format(path, name))) << name;
         });
