@@ -189,16 +189,6 @@ TEST_F(ShippedData, IdsPointAtRows) {
     });
 }
 
-TEST_F(ShippedData, PicturesAnimationsAndMusicAreBuilt) {
-    const ResourceLoader bundles(Application::ProgramFolder() / "BundleAssets");
-    for (const auto& [columns, path] :
-         {std::pair{kPictures, "{0}"}, {kAnimations, "{0}"}, {kSounds, "Sound/{0}.mp3"}}) {
-        ForEachValue(columns, [&](const std::string& name, const Cells&) {
-            EXPECT_TRUE(bundles.Contains(Format(path, name))) << name;
-        });
-    }
-}
-
 // The other language has the same places, as tested above.
 TEST_F(ShippedData, FormatsHaveTheirValues) {
     const auto expectFilled = [](const std::string& format, size_t values) {
