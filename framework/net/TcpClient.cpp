@@ -30,6 +30,8 @@ public:
         _thread.join();
     }
 
+    bool connected() const { return _connected; }
+
     void Send(std::string_view bytes) {
         if (!_connected) return;
         const std::lock_guard lock(_outboxLock);
@@ -152,6 +154,8 @@ void TcpClient::Send(std::string_view bytes) {
 }
 
 void TcpClient::Disconnect() { _connection.reset(); }
+
+bool TcpClient::connected() const { return _connection && _connection->connected(); }
 
 void TcpClient::CatchUp() {
     if (_connection) _connection->CatchUp();

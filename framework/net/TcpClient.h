@@ -28,6 +28,8 @@ public:
     // The bytes are copied and leave in order. Without a connection they are dropped.
     void Send(std::string_view bytes);
     void Disconnect();
+    // True from the completed connect to the first failure.
+    bool connected() const;
 
     // Waits until the socket's thread has done all that it can without the peer: the connect has ended, what was given
     // to Send is written as far as the peer takes it, and what has arrived is delivered.

@@ -14,7 +14,7 @@ public:
 
     bool enableGM = false;
     bool enableGuide = true;
-    bool enableLogViewer = false;
+    bool enableLogViewer = false;  // for a build that puts one into the scene, as the node "LogViewer"
     bool enableLog = true;
     bool enableTestBench = false;  // begin leads to the battle test bench
 
@@ -30,6 +30,10 @@ public:
     // Leaves no model behind; for the end of the run.
     void DropModels();
 
+    // The main loop ends after this frame.
+    void Quit() { _quitting = true; }
+    bool quitting() const { return _quitting; }
+
 protected:
     void OnUpdate(float deltaTime) override;
 
@@ -37,4 +41,5 @@ private:
     void InitEach();
 
     std::vector<ModelAccess> _models;
+    bool _quitting = false;
 };

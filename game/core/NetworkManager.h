@@ -19,6 +19,13 @@ class NetworkManager : public SingletonBehaviour<NetworkManager> {
 public:
     enum class ENetworkState { Disconnect, Connecting, Connected };
 
+    // The present connection as the socket knows it, and the frames that have crossed it.
+    struct Traffic {
+        bool open = false;
+        uint16_t port = 0;
+        uint64_t sent = 0, received = 0;
+    };
+
     Event<Message> onSendMsg;     // once the frame has been handed to the socket
     Event<Message> onReceiveMsg;  // before the message's handlers
 
@@ -58,7 +65,7 @@ public:
     // Hands the queued messages to their handlers. A handler that fails leaves the rest for the next call.
     void DispatchQueue();
     // For whoever steps time by hand; see TcpClient::CatchUp.
-    void CatchUp();
+    Traffic CatchUp();
 
 protected:
     void OnUpdate(float deltaTime) override;
@@ -88,9 +95,11 @@ private:
     std::string _ip;
     uint16_t _port = 0;
     float _connectTime = 0;
+    uint64_t _framesSent = 0;
 
     // Shared with the socket's thread.
     std::atomic<ENetworkState> _networkState = ENetworkState::Disconnect;
+    std::atomic<uint64_t> _framesReceived = 0;
     std::mutex _lock;
     std::deque<Frame> _msgQueue;
     std::optional<std::string> _exception;

@@ -1,0 +1,46 @@
+#include "game/core/BuffAnim.h"
+
+#include "game/core/AnimationPlayer.h"
+#include "game/tables/TokenConfig.h"
+#include "platform/template/Schema.h"
+#include "platform/time/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr float kSplashTime = 0.5f, kRiseTime = 1;
+constexpr const char* kBeneficial = "1";
+
+}  // namespace
+
+void BuffAnim::Play(const TokenConfigItem& token, const std::string& anim) {
+    SetActive(true);
+    gameObj->SetActive(false);
+    icon->SetSprite(token.picture);
+    icon->SetNativeSize();
+    buffName->SetText(
+        Format("<color=#{0}>[{1}]</color>", token.bufftype == kBeneficial ? "00ff00" : "ff0000", token.name));
+    animPlayer->SetActive(true);
+    animPlayer->Play(anim);
+    if (!startPosY) {
+        startPosY = gameObj->worldPosition().y;
+        Log::Info("重新赋值Y坐标");
+    }
+    StartRoutine(RaiseLabel());
+}
+
+Routine BuffAnim::RaiseLabel() {
+    co_await Seconds(kSplashTime);
+    animPlayer->SetActive(false);
+    gameObj->SetActive(true);
+    const float x = gameObj->worldPosition().x;
+    Tween::Kill(*gameObj);
+    gameObj->SetWorldPosition({x, *startPosY});
+    Tween::MoveWorld(*gameObj, {x, target->worldPosition().y}, kRiseTime);
+    co_await Seconds(kRiseTime);
+    gameObj->SetActive(false);
+    SetActive(false);
+}
+
+void BuffAnim::Describe(Schema& schema) const { BIND_FIELDS(animPlayer, target, icon, buffName, gameObj); }

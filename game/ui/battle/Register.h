@@ -1,0 +1,4 @@
+// Makes the battle screens known to templates.
+#pragma once
+
+void RegisterBattleComponents();

@@ -1,0 +1,4 @@
+// Makes the shared widgets and popups known to templates.
+#pragma once
+
+void RegisterCommonComponents();
