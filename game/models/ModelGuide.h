@@ -6,6 +6,8 @@
 #include "platform/base/Event.h"
 #include "protocol/guide.pb.h"
 
+struct TutorialConfigItem;
+
 class ModelGuide : public ModelBase<ModelGuide> {
 public:
     Record<guide::GuideData> data;
@@ -27,4 +29,5 @@ public:
 
 private:
     void S2CGuideData(const guide::S2CGuideData& msg);
+    static void SaveResumePoint(const TutorialConfigItem& step);
 };

@@ -18,6 +18,12 @@ public:
     static constexpr int kPlainReward = 1, kDoubledReward = 2;
     static constexpr int kGoldPerDiamond = 10;
 
+    // The gold of all buildings together.
+    struct Yield {
+        int64_t perHour = 0;
+        int64_t capacity = 0;
+    };
+
     Record<player::PlayerInfo> info;
 
     Event<> onCoinUpdate;
@@ -50,6 +56,7 @@ public:
     Record<player::BuildingInfo> GetBuildingInfo(int id) const;
     bool IsBuildingUnlock(int id) const;
     float GetBuildingEffect(int buildingId) const;
+    Yield GetVillageYield() const;
     int GetBuildingGold() const;
     bool CanC2SReceiveGold() const { return GetBuildingGold() > 0; }
     void C2SUnlockBuilding(int id);
@@ -106,8 +113,8 @@ public:
     void C2SGetGiftWithCode(const std::string& code);
 
 private:
-    template <class Message>
-    void ListenOnceKnown(void (ModelPlayer::*handler)(const Message&));
+    template <class Push>
+    void ListenOnceKnown(void (ModelPlayer::*handler)(const Push&));
     void CountDownGift();
 
     void S2CPlayerInfo(const player::S2CPlayerInfo& msg);

@@ -7,29 +7,29 @@
 
 // Test it like a pointer. An absent record reads as a default message, as an absent sub-message does. Copies share the
 // message, so a copy sees later patches but stays valid, and unchanged, once a push has replaced the model's record.
-template <class Message>
+template <class Data>
 class Record {
 public:
     Record() = default;
     Record(std::nullptr_t) {}
-    Record(Message message) : _message(std::make_shared<Message>(std::move(message))) {}
+    Record(Data message) : _message(std::make_shared<Data>(std::move(message))) {}
 
     explicit operator bool() const { return _message != nullptr; }
-    const Message& operator*() const { return _message ? *_message : Message::default_instance(); }
-    const Message* operator->() const { return &**this; }
+    const Data& operator*() const { return _message ? *_message : Data::default_instance(); }
+    const Data* operator->() const { return &**this; }
 
     // For patching in place; an absent record cannot be patched.
-    Message& Edit() {
-        if (!_message) throw std::logic_error("patching an absent " + Message::default_instance().GetTypeName());
+    Data& Edit() {
+        if (!_message) throw std::logic_error("patching an absent " + Data::default_instance().GetTypeName());
         return *_message;
     }
 
 private:
-    std::shared_ptr<Message> _message;
+    std::shared_ptr<Data> _message;
 };
 
 // A copy of a sub-message that keeps its presence: `RecordIf(msg.has_data(), msg.data())`.
-template <class Message>
-Record<Message> RecordIf(bool present, const Message& message) {
+template <class Data>
+Record<Data> RecordIf(bool present, const Data& message) {
     return present ? Record(message) : nullptr;
 }

@@ -26,4 +26,7 @@ enum Id { Gold = 1, Rune, Item, ArenaTicket, MercenaryCoin, RevivePotion, Myster
 inline constexpr int kFirstHeroId = 101;
 inline constexpr int kLastHeroId = 115;
 
+// The guide id of a player who has finished the tutorial.
+inline constexpr int kTutorialFinished = 99999;
+
 }  // namespace GameConst

@@ -1,0 +1,38 @@
+#include "game/models/ModelMission.h"
+
+#include "framework/ui/PanelManager.h"
+#include "game/models/KeyedList.h"
+
+using mission::HeroMission;
+
+void ModelMission::Init() {
+    Listen(&ModelMission::S2CMissionData);
+    Listen(&ModelMission::S2CUpdateMissions);
+    Listen(&ModelMission::S2CUpdateMission);
+    Listen(&ModelMission::S2CUpdateHeroMission);
+    Listen(&ModelMission::S2CMissionFinish);
+}
+
+int ModelMission::GetHeroMissionCount(int heroId) const {
+    return KeyedList::Find(data->heromissions(), &HeroMission::heroid, heroId)->count();
+}
+
+void ModelMission::S2CMissionData(const mission::S2CMissionData& msg) { data = RecordIf(msg.has_data(), msg.data()); }
+
+void ModelMission::S2CUpdateMissions(const mission::S2CUpdateMissions& msg) {
+    if (data) *data.Edit().mutable_missions() = msg.missions();
+}
+
+void ModelMission::S2CUpdateMission(const mission::S2CUpdateMission& msg) {
+    if (!data || !msg.has_mission()) return;
+    KeyedList::Replace(*data.Edit().mutable_missions(), &mission::Mission::id, msg.mission());
+}
+
+void ModelMission::S2CUpdateHeroMission(const mission::S2CUpdateHeroMission& msg) {
+    if (!data || !msg.has_heromission()) return;
+    KeyedList::ReplaceOrAppend(*data.Edit().mutable_heromissions(), &HeroMission::heroid, msg.heromission());
+}
+
+void ModelMission::S2CMissionFinish(const mission::S2CMissionFinish& msg) {
+    if (msg.has_mission()) PanelManager::inst().OpenPanel("PanelMissionFinish", {msg.mission(), msg.heroid()});
+}
