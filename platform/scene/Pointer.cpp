@@ -110,6 +110,7 @@ void Pointer::BeginDrag(const PointerEvent& event) {
 void Pointer::Press(Vec2 position) {
     if (_held) Release(_position);
     _held = _mayDrag = true;
+    ++_pressCount;
     _pressPosition = position;
     Move(position);
     const PointerEvent event = MakeEvent();

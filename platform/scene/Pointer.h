@@ -13,6 +13,8 @@ public:
     void SetIsFinger(bool isFinger) { _isFinger = isFinger; }
     int touchCount() const { return _isFinger && _held ? 1 : 0; }
     bool held() const { return _held; }
+    // Grows with every press, also one that is over before the next frame.
+    unsigned pressCount() const { return _pressCount; }
     Vec2 position() const { return _position; }
 
     // The front node that the pointer would hit at that point of the screen, and all of them, front to back.
@@ -39,6 +41,7 @@ private:
     void BeginDrag(const PointerEvent& event);
 
     bool _isFinger = false, _held = false, _inWindow = false, _mayDrag = false;
+    unsigned _pressCount = 0;
     Vec2 _position{0}, _pressPosition{0};
     Handle<Node> _pressed;     // what the press hit; empty once a scroll has taken the click away
     Handle<Node> _downTarget;  // who took the press

@@ -1,0 +1,146 @@
+#include "game/ui/common/cards/CardItem.h"
+
+#include "framework/ui/PanelManager.h"
+#include "game/models/ModelGuide.h"
+#include "game/tables/CardConfig.h"
+#include "game/ui/common/cards/CardFace.h"
+#include "game/ui/common/cards/PanelCardInfo.h"
+#include "game/ui/common/cards/PanelCardInfoUpgrade.h"
+#include "game/ui/common/tips/TipsTrigger.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+// Tutorial steps: one points at a card that is only to be picked, the other at the upgrade popup.
+constexpr int kStepWithoutPopup = 6003;
+constexpr int kStepInUpgradePopup = 60021;
+
+constexpr float kHoverSwell = 10;
+
+Color HandCostColor(int cost, int printedCost) {
+    if (cost == printedCost) return Color::white;
+    return cost > printedCost ? Color::red : Color::green;
+}
+
+}  // namespace
+
+void CardItem::OnCreate() {
+    if (showTip) node().GetOrAdd<TipsTrigger>().triggerEvent.Subscribe(this, &CardItem::OnTipsTrigger);
+}
+
+void CardItem::Init(int cardId, int count, bool enableCardInfo, bool isHandCard, int state) {
+    if (const auto card = CardConfig::GetItem(cardId))
+        Init(cardId, card->cost, card->nature, count, enableCardInfo, isHandCard, state);
+}
+
+void CardItem::Init(int cardId, int cost, int prop, int count, bool enableCardInfo, bool isHandCard, int /*state*/) {
+    const auto card = CardConfig::GetItem(cardId);
+    if (!card) return;
+    _cardId = cardId;
+    SetEnableCardInfo(enableCardInfo);
+
+    CardFace{*background, *icon, *imgCost, *textCost, *textName, *textDesc}.Show(*card, prop);
+    textCost->SetText(std::max(0, cost));
+    textCost->SetColor(isHandCard ? HandCostColor(cost, card->cost) : Color::white);
+    if (!textCount) return;
+    textCount->SetActive(count > 1);
+    textCount->SetText(Format("X{0}", count));
+}
+
+void CardItem::SetGray(bool gray) {
+    for (const auto& part : {icon, background, imgCost}) part->SetMaterial(gray ? grayMat : nullptr);
+}
+
+void CardItem::SetEnableCardInfo(bool enable) { node().SetBlocksRaycasts(enable); }
+
+void CardItem::SetUpgradeInfo(int upgradeCost, bool isEnough, CardCallback onUpgradeClick) {
+    _upgradeCost = upgradeCost;
+    _isEnough = isEnough;
+    _onUpgradeClick = std::move(onUpgradeClick);
+}
+
+// Popups
+
+void CardItem::OnPointerEnter(const PointerEvent&) {
+    if (onClick || isClickShowTips || CanDrag) node().SetSwell(kHoverSwell);
+}
+
+void CardItem::OnPointerExit(const PointerEvent&) { node().SetSwell(0); }
+
+void CardItem::OnPointerClick(const PointerEvent& event) {
+    if (_beginDrag) return;
+    if (!onClick && !isClickShowTips) return event.Pass();
+    // A copy, as the callback may give the face another one.
+    if (const CardCallback callback = onClick) callback(_cardId);
+    if (alive() && isClickShowTips) ShowCardTips();
+}
+
+void CardItem::ShowCardTips(CardlockConfig::Row cardLockCfg) {
+    auto& guide = ModelGuide::inst();
+    Log::Info("当前引导ID::{0}", guide.curGuideId());
+    if (guide.curGuideId() == kStepWithoutPopup) return;
+    guide.ReportTargetUsed();
+
+    if (isShowUpgrade && (_upgradeCost != 0 || guide.curGuideId() == kStepInUpgradePopup))
+        OpenUpgrade(_onUpgradeClick);
+    else
+        OpenInfo(std::move(cardLockCfg));
+}
+
+void CardItem::OnTipsTrigger(bool show) {
+    auto& panels = PanelManager::inst();
+    if (!show)
+        panels.IsOpen<PanelCardInfo>() ? panels.ClosePanel<PanelCardInfo>() : panels.ClosePanel<PanelCardInfoUpgrade>();
+    else if (isShowUpgrade && _upgradeCost != 0)
+        OpenUpgrade({});
+    else
+        OpenInfo({});
+}
+
+void CardItem::OpenInfo(CardlockConfig::Row lock) {
+    if (const auto card = CardConfig::Find(_cardId))
+        PanelManager::inst().OpenPanel<PanelCardInfo>({node(), _cardId, card->nature, _lockInfo, std::move(lock)});
+}
+
+void CardItem::OpenUpgrade(CardCallback onUpgradeClick) {
+    PanelManager::inst().OpenPanel<PanelCardInfoUpgrade>(
+        {node(), _cardId, _upgradeCost, _isEnough, std::move(onUpgradeClick)});
+}
+
+// Dragging
+
+void CardItem::setParent(Node& tramsform, int childrenLen) {
+    _dragParent = tramsform;
+    _childrenLen = childrenLen;
+}
+
+void CardItem::OnBeginDrag(const PointerEvent& event) {
+    if (!CanDrag) return event.Pass();
+    PanelManager::inst().ClosePanel<PanelCardInfo>();
+    _beginDrag = true;
+    _index = node().siblingIndex();
+    if (_dragParent) node().SetParent(*_dragParent);
+    node().SetSiblingIndex(_childrenLen - 1);
+    _startpos = node().worldPosition();
+    _offset = node().parent()->ScreenToLocal(event.pressPosition) - node().localPosition();
+}
+
+void CardItem::OnDrag(const PointerEvent& event) {
+    if (_beginDrag) node().SetLocalPosition(node().parent()->ScreenToLocal(event.position) - _offset);
+}
+
+void CardItem::OnEndDrag(const PointerEvent&) {
+    if (!std::exchange(_beginDrag, false)) return;
+    node().SetSiblingIndex(_index);
+    if (const CardCallback callback = onDrag) callback(_cardId);
+}
+
+void CardItem::BackToStart() { node().SetWorldPosition(_startpos); }
+
+void CardItem::Describe(Schema& schema) const {
+    BIND_FIELDS(icon, imgCost, background, textCost, textName, textDesc);
+    BIND_OPTIONAL_FIELDS(textCount);
+    BIND_VALUES(grayMat, isClickShowTips, isShowUpgrade, showTip, CanDrag);
+}

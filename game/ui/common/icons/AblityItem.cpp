@@ -1,0 +1,14 @@
+#include "game/ui/common/icons/AblityItem.h"
+
+#include "game/tables/AbilityConfig.h"
+#include "game/ui/common/tips/Tip.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Image.h"
+
+void AblityItem::Init(int id) {
+    const auto ability = AbilityConfig::GetItem(id);
+    icon->SetSprite(ability ? ability->picture : "");
+    SetTip(node(), ability ? Tip::Ability(id) : Tip());
+}
+
+void AblityItem::Describe(Schema& schema) const { BIND_FIELDS(icon); }
