@@ -8,7 +8,7 @@
 
 class AudioButton : public Component, public PointerHandler {
 public:
-    std::string audioName = "cancel";
+    std::string audioName = "cancel";  // "none" for a silent control
 
     void OnPointerClick(const PointerEvent& event) override;
     void Describe(Schema& schema) const override;

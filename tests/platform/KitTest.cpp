@@ -80,7 +80,9 @@ TEST_F(Kit, AnInputEditsWholeCharactersAndKeepsToItsLimit) {
     Type("Input", "a勇者");
     PressKey(Key::Left);
     PressKey(Key::Backspace);
-    Clipboard::Set("\n12\xff" "3456");
+    Clipboard::Set(
+        "\n12\xff"
+        "3456");
     PressKey(Key::Paste);
     EXPECT_EQ(TextOf("Input"), "a12\uFFFD3者");
 

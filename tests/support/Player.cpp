@@ -91,7 +91,8 @@ std::string Player::TextOf(const Target& target) {
 
 int Player::ShownChildren(const Target& target) {
     const auto children = NodeAt(target).children();
-    return std::count_if(children.begin(), children.end(), [](const Node* child) { return child->activeInHierarchy(); });
+    return std::count_if(children.begin(), children.end(),
+                         [](const Node* child) { return child->activeInHierarchy(); });
 }
 
 std::string Player::Dump(const Node& root) {
@@ -101,8 +102,8 @@ std::string Player::Dump(const Node& root) {
         for (const Node* above = &node; above != &root; above = above->parent()) lines += "  ";
         const Rect place = node.screenRect();
         const auto* label = node.Get<Label>();
-        lines += Format("{0} {1},{2} {3}x{4} {5}\n", node.name(), int(place.min.x), int(place.min.y), int(place.size().x),
-                        int(place.size().y), label ? label->text() : "");
+        lines += Format("{0} {1},{2} {3}x{4} {5}\n", node.name(), int(place.min.x), int(place.min.y),
+                        int(place.size().x), int(place.size().y), label ? label->text() : "");
     });
     return lines;
 }
@@ -129,7 +130,8 @@ Vec2 Player::Reach(const Target& target) {
     }
     if (!NodeAt(target).activeInHierarchy()) throw std::runtime_error(target.path() + " is hidden" + OpenScreens());
     const Node* cover = Pointer::Hit(CenterOf(target));
-    throw std::runtime_error("cannot reach " + target.path() + "; the pointer hits " + (cover ? cover->path() : "nothing"));
+    throw std::runtime_error("cannot reach " + target.path() + "; the pointer hits " +
+                             (cover ? cover->path() : "nothing"));
 }
 
 void Player::Act(const InputEvent& event) {

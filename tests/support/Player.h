@@ -37,13 +37,19 @@ public:
     void Wait(float seconds);
     // Steps until `done`, for at most `limit` seconds of game time.
     void WaitUntil(const std::function<bool()>& done, const std::string& what = "the condition", float limit = 30);
-    void WaitFor(const Target& target) { WaitUntil([&] { return IsShown(target); }, target.path() + " to show"); }
-    void WaitUntilGone(const Target& target) { WaitUntil([&] { return !IsShown(target); }, target.path() + " to go"); }
+    void WaitFor(const Target& target) {
+        WaitUntil([&] { return IsShown(target); }, target.path() + " to show");
+    }
+    void WaitUntilGone(const Target& target) {
+        WaitUntil([&] { return !IsShown(target); }, target.path() + " to go");
+    }
 
     // ---- Looking.
     static Node& NodeAt(const Target& target) { return *target; }
     template <class T>
-    static T& Get(const Target& target) { return *Handle<T>(NodeAt(target).GetInChildren<T>()); }
+    static T& Get(const Target& target) {
+        return *Handle<T>(NodeAt(target).GetInChildren<T>());
+    }
     static bool IsShown(const Target& target);
     // Whether the pointer can reach it.
     static bool CanReach(const Target& target) { return ReachablePoint(target.Find()).has_value(); }

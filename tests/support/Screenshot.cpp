@@ -26,7 +26,9 @@ std::vector<std::string> TextFaults(const Node& root) {
     for (Label* label : root.GetAllInChildren<Label>()) {
         const Node& node = label->node();
         if (!label->activeAndEnabled() || label->text().empty()) continue;
-        const auto report = [&](std::string_view fault) { faults.push_back(Format("{0} {1}: \"{2}\"", node.path(), fault, label->text())); };
+        const auto report = [&](std::string_view fault) {
+            faults.push_back(Format("{0} {1}: \"{2}\"", node.path(), fault, label->text()));
+        };
         const Rect place = node.toScreen()(label->textRect());
         const bool slides = node.GetInParents<ScrollView>() || node.GetInParents<InputField>();
         if (label->overflows()) report("overflows its box");
