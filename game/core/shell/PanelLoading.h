@@ -1,0 +1,23 @@
+// The loading screen, whose bar fills by the clock while a game state opens its screens behind it.
+#pragma once
+
+#include <functional>
+
+#include "framework/ui/UIPanel.h"
+
+class Slider;
+
+class PanelLoading : public UIPanel {
+public:
+    // Runs `handler` shortly after the start, and closes the screen after `duration`.
+    void ShowFakeLoading(std::function<void()> handler, float duration);
+    void SetProgress(float value);
+
+    void Describe(Schema& schema) const override;
+
+private:
+    Routine SetFakeProgress(float duration);
+
+    Handle<Node> BigLoading;
+    Handle<Slider> slider;
+};
