@@ -3,6 +3,7 @@
 #include "framework/ui/PanelManager.h"
 #include "framework/ui/UIPanel.h"
 #include "game/tables/AfEventConfig.h"
+#include "platform/storage/Application.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ const std::map<std::string, void (VelmoraSDK::*)(const std::string&)> kCallbacks
 };
 
 }  // namespace
+
+bool VelmoraSDK::available() { return Application::isMobile() && AndroidHelper::currentActivity(); }
 
 void VelmoraSDK::Report(const std::string& eventName, const std::string& json) {
     afEvent(eventName, json);

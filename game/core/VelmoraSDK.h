@@ -26,7 +26,7 @@ public:
     std::string account;
 
     // False where nobody would answer a sign-in or an advert, so that their buttons can be hidden.
-    static bool available() { return AndroidHelper::currentActivity() != nullptr; }
+    static bool available();
 
     // Sends an analytics event to both services, as most are.
     void Report(const std::string& eventName, const std::string& json = {});

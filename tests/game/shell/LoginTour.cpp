@@ -1,0 +1,38 @@
+#include "game/core/NetworkManager.h"
+#include "protocol/rank.pb.h"
+#include "tests/support/ScreenTour.h"
+
+// Once for the stops of every file.
+IN_BOTH_LANGUAGES(ScreenTour);
+
+TEST_P(ScreenTour, Login) {
+    Launch();
+    Snap("PanelLogin");
+
+    Click("PanelLogin/btnUserAgreement");
+    Snap("PanelUserAgreement");
+    Click("PanelUserAgreement/btnUnderstood");
+
+    EnterAccount();
+    Snap("PanelLogin-begin");
+    Click("PanelLogin/btnBegin");
+    Snap("PanelLoading");
+}
+
+TEST_P(ScreenTour, LoginOnAPhone) {
+    options.mobile = true;
+    Launch();
+    Type("PanelLogin/_inputLogin", "Morgana");
+    Snap("PanelLogin-mobile");
+}
+
+TEST_P(ScreenTour, WaitingForTheServer) {
+    SignIn();
+    PauseServer();
+    NetworkManager::inst().Send(rank::C2SRequestRank());
+    Snap("PanelNetHoldOn");
+
+    CutConnection();
+    Snap("PanelReconnect");
+    EXPECT_EQ(log.Take("net error"), 1);
+}
