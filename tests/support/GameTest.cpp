@@ -3,14 +3,13 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/audio/AudioSource.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/ModelMessage.h"
 #include "game/core/StandInActivity.h"
 #include "game/core/shell/GameClient.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/http/Http.h"
 #include "platform/storage/Application.h"
-#include "platform/template/ComponentRegistry.h"
 #include "protocol/system.pb.h"
 #include "server/core/LocalServer.h"
 
@@ -27,21 +26,14 @@ constexpr auto kRealPatience = 20s;
 void Await(const char* what, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(Format("waited in vain for {0}", what));
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(Format("waited in vain for {0}", what));
         std::this_thread::sleep_for(100us);
     }
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& entry) {
     return std::ranges::find(list, entry) != list.end();
-}
-
-// A screen that has no class in this build is opened by name and only warned of.
-void ForgiveScreensWithoutAClass(LogCapture& log) {
-    constexpr std::string_view kMissing = "load asset error Panel/";
-    for (const std::string& line : log.Lines(Log::Level::Warning))
-        if (line.starts_with(kMissing) && !ComponentClass::Find(std::filesystem::path(line).stem().string()))
-            log.Take(line);
 }
 
 }  // namespace
@@ -72,7 +64,8 @@ GameTest::GameTest() : _serverClock(Server::StartOfDay(kTwelfthOfJune2024) + Ser
 
 GameTest::~GameTest() {
     Quit();
-    ForgiveScreensWithoutAClass(log);
+    // The game states open screens of many features by name; one that is missing fails the tests that use it.
+    log.Take("load asset error Panel/");
 }
 
 void GameTest::Launch() {
@@ -94,6 +87,8 @@ void GameTest::Launch() {
         copy->CopyFrom(request);
         seen.sent.messages.push_back(copy);
     });
+    // The first frame lays the screen out; the network is left alone, so that a stored account is still on its way.
+    UiTest::Step(0);
     Watch();
 }
 
@@ -141,7 +136,8 @@ void GameTest::Give(const Belongings& belongings) {
 }
 
 void GameTest::WaitForState(const std::string& state) {
-    WaitUntil([&] { return GameStateManager::inst().IsInState(state) && !IsOpen("PanelLoading"); }, "the state " + state);
+    WaitUntil([&] { return GameStateManager::inst().IsInState(state) && !IsOpen("PanelLoading"); },
+              "the state " + state);
 }
 
 void GameTest::Open(const std::string& screen, const Params& param) {

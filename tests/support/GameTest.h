@@ -51,7 +51,7 @@ protected:
     // What the game has done since the test began, or since `seen = {}`.
     struct Seen {
         std::vector<std::string> toasts;
-        std::vector<std::string> sounds;  // and music, by name
+        std::vector<std::string> sounds;                 // and music, by name
         std::vector<std::string> afEvents, umengEvents;  // the name, and after a space the parameters, if any
         Answers sent;                                    // seen.sent.Last<player::C2SBuyGold>().gold()
     };

@@ -15,8 +15,8 @@ class ScreenTour : public GameTest, public testing::WithParamInterface<std::stri
 protected:
     ScreenTour() { options.language = GetParam(); }
 
-    // Writes build/screens/<en|zh>/<name>.png, and fails on a text that overflows. `name` is that of a screen or a view that
-    // is shown; a further picture of it adds a word after a hyphen: "PanelLogin-begin".
+    // Writes build/screens/<en|zh>/<name>.png, and fails on a text that overflows. `name` is that of a screen or a view
+    // that is shown; a further picture of it adds a word after a hyphen: "PanelLogin-begin".
     void Snap(const std::string& name);
 };
 
