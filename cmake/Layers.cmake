@@ -38,3 +38,6 @@ function(velmora_layer name)
     target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_LINKS})
     target_precompile_headers(${name} REUSE_FROM ${layer_HEADERS})
 endfunction()
+
+add_custom_target(velmora_layer_check ALL COMMAND ${CMAKE_COMMAND} -P cmake/CheckIncludes.cmake
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Checking that includes point one way")

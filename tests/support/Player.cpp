@@ -123,6 +123,7 @@ std::optional<Vec2> Player::ReachablePoint(const Node* node) {
 
 Vec2 Player::Reach(const Target& target) {
     for (float waited = 0; waited < kPatience; waited += kFrame) {
+        Scene::inst().root().RebuildLayout();
         const Node* node = target.Find();
         if (auto* list = node ? node->parent()->GetInParents<ScrollView>() : nullptr) list->Reveal(*node);
         if (const auto point = ReachablePoint(node)) return *point;
