@@ -5,7 +5,7 @@
 #include "framework/core/Const.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/resources/ResourceManager.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/base/Format.h"
 #include "platform/scene/Scene.h"
 #include "platform/template/Template.h"
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the packages of tools/packages.txt that this machine lacks.
+# Installs the packages of tools/packages.txt and those named as arguments that this machine lacks.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 missing=()
-for package in $(grep -v '^#' packages.txt); do
+for package in $(grep -v '^#' packages.txt) "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
 done
 command -v npm >/dev/null || missing+=(npm)

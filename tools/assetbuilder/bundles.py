@@ -14,7 +14,8 @@ _ELEMENT = re.compile(r"<(\w+)")
 
 def _bundles_named_by(template, assets):
     text = template.content.read().decode(errors="replace")
-    paths = _PATH_IN_TEMPLATE.findall(text) + ["Widget/" + name for name in _ELEMENT.findall(text)]
+    paths = _PATH_IN_TEMPLATE.findall(text)
+    paths += [f"UI/Sprites/{short}.png" for short in paths] + ["Widget/" + name for name in _ELEMENT.findall(text)]
     return {assets[path].bundle for path in paths if path in assets} - {template.bundle}
 
 
