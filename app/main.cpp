@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "framework/core/Const.h"
 #include "game/core/GameManager.h"
 #include "game/core/HostAndPort.h"
 #include "game/core/StandInActivity.h"
@@ -50,9 +51,11 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
         [](const CLI::App*, const CLI::Error& error) { return Format("velmora: {0}\n", error.what()); });
 }
 
+bool IsBundleRoot(const std::filesystem::path& folder) { return is_regular_file(folder / "BundleAssets"); }
+
 // --assets may name the bundle root itself or the folder that holds it.
 std::filesystem::path FolderAboveBundles(const std::filesystem::path& given) {
-    if (given.empty() || !is_regular_file(given / "BundleAssets")) return given;
+    if (given.empty() || !IsBundleRoot(given)) return given;
     return canonical(given).parent_path();
 }
 
@@ -62,6 +65,8 @@ void PrepareFolders(Application::Settings device) {
         throw std::runtime_error("cannot write to the data folder " + device.dataFolder.string());
     device.assetFolder = FolderAboveBundles(device.assetFolder);
     Application::Configure(std::move(device));
+    if (!IsBundleRoot(Const::ASSET_BUNDLE_ROOT_PATH()))
+        throw std::runtime_error("no assets in " + Application::assetFolder().string());
 }
 
 void HandleInput(Window& window) {

@@ -16,7 +16,8 @@
 // The messages that the server sent, in order.
 class Answers {
 public:
-    explicit Answers(const std::vector<std::string>& frames = {});
+    Answers() = default;
+    explicit Answers(const std::vector<std::string>& frames);
 
     template <class Answer>
     std::vector<Answer> All() const {

@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* kLoop = "Anim/101nvwu";
-constexpr const char* kEffect = "Anim/putong1";
+constexpr const char* kEffect = "Anim/hit_fire";
 
 class FrameAnimation : public UiTest {
 protected:
