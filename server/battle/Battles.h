@@ -13,6 +13,7 @@ void Outfit(Fighter& hero, const Account& owner);
 void Outfit(Fighter& hero, const Session& owner);
 
 // Sends S2CEnterBattle and the first turn's events. Refuses while another battle is being fought.
+// A battle that is decided before the player's first move ends within this call.
 void StartBattle(Session& session, const BattleSetup& setup);
 
 bool IsInBattle(const Session& session);
