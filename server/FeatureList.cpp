@@ -13,6 +13,8 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(Buildings);
     FEATURE(Heroes);
     FEATURE(Perks);
+    FEATURE(Battles);
+    FEATURE(TestBench);
     FEATURE(RuneBoxes);
     FEATURE(RuneStones);
     FEATURE(Mercenaries);

@@ -7,7 +7,7 @@ namespace Server {
 namespace {
 
 void OutfitFrom(Fighter& hero, const player::PlayerInfo& owner) {
-    const player::PlayerHero* const owned = FindById(owner.heros(), hero.heroId);
+    const player::PlayerHero* const owned = FindById(owner.heroes(), hero.heroId);
     if (!owned) return;
 
     if (const auto training = HeroIncConfig::Find(owned->damagelevel())) hero.dmgAdd += training->dmgInc;

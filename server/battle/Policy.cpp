@@ -65,7 +65,7 @@ double Advantage(stored::BattleRecord& record, int side) {
 // The battle after the move and after the answers that the move asks for.
 stored::BattleRecord After(const stored::BattleRecord& record, const Move& move) {
     stored::BattleRecord copy = record;
-    copy.set_dice(record.dice() ^ kTrialSalt);
+    copy.set_dice(record.dice() + kTrialSalt);
     Duel duel(copy, nullptr);
     duel.Make(move);
     while (!duel.IsOver() && duel.IsAsked()) duel.Make(SuggestMove(duel));
