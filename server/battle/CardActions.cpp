@@ -91,7 +91,8 @@ void Copy(Subject& it) {
 
 void Split(Subject& it) {
     std::vector<Card> pieces;
-    for (int made = 0; made < it.amount; ++made) pieces.push_back(it.board.NewCard(it.side, it.step.what.front(), true));
+    for (int made = 0; made < it.amount; ++made)
+        pieces.push_back(it.board.NewCard(it.side, it.step.what.front(), true));
     it.board.Split(it.card.guid(), pieces);
 }
 
@@ -151,11 +152,11 @@ void Cast(Subject& it) {
 
 const ActionRules& CardActions() {
     static const ActionRules rules = {
-        {"discard", {ForEach<Discard>}}, {"vanish", {ForEach<Vanish>}}, {"toDeck", {ForEach<PutIntoDeck>}},
-        {"toHand", {ForEach<ReturnToHand>}}, {"steal", {ForEach<Steal>}}, {"copy", {ForEach<Copy>}},
-        {"split", {ForEach<Split>, 1}}, {"cost", {ForEach<ChangeCost>}}, {"fixCost", {ForEach<FixCost>}},
-        {"repeat", {ForEach<Repeat>}}, {"upgrade", {ForEach<Upgrade>}}, {"infuse", {ForEach<Infuse>, 1}},
-        {"keep", {ForEach<Keep>}}, {"operate", {ForEach<Operate>}}, {"cast", {ForEach<Cast>}},
+        {"discard", {ForEach<Discard>}},     {"vanish", {ForEach<Vanish>}},   {"toDeck", {ForEach<PutIntoDeck>}},
+        {"toHand", {ForEach<ReturnToHand>}}, {"steal", {ForEach<Steal>}},     {"copy", {ForEach<Copy>}},
+        {"split", {ForEach<Split>, 1}},      {"cost", {ForEach<ChangeCost>}}, {"fixCost", {ForEach<FixCost>}},
+        {"repeat", {ForEach<Repeat>}},       {"upgrade", {ForEach<Upgrade>}}, {"infuse", {ForEach<Infuse>, 1}},
+        {"keep", {ForEach<Keep>}},           {"operate", {ForEach<Operate>}}, {"cast", {ForEach<Cast>}},
     };
     return rules;
 }

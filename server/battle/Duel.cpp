@@ -138,7 +138,8 @@ void Duel::UseSkill(int skillId) {
 void Duel::FireSkill(int skillId, int chosenGuid) {
     const int side = SideInTurn();
     const auto row = SkillConfig::GetItem(skillId);
-    battle::BattleSkill skill = *std::ranges::find(_board.player(side).skills(), skillId, &battle::BattleSkill::skillid);
+    battle::BattleSkill skill =
+        *std::ranges::find(_board.player(side).skills(), skillId, &battle::BattleSkill::skillid);
     skill.set_cooldown(row->cold);
     skill.set_inttimes(skill.inttimes() + 1);
     _board.SetSkill(side, skill);

@@ -13,17 +13,36 @@ const std::map<std::string_view, SourceKind> kSources = {
     {"card", SourceKind::Card}, {"token", SourceKind::Token}, {"skill", SourceKind::Skill}, {"rune", SourceKind::Rune}};
 
 const std::map<std::string_view, Trigger> kTriggers = {
-    {"play", Trigger::Play}, {"chosen", Trigger::Chosen}, {"battleStart", Trigger::BattleStart},
-    {"turnStart", Trigger::TurnStart}, {"turnEnd", Trigger::TurnEnd}, {"cardPlayed", Trigger::CardPlayed},
-    {"dealing", Trigger::Dealing}, {"taking", Trigger::Taking}, {"guard", Trigger::Guard}, {"hit", Trigger::Hit},
-    {"hurt", Trigger::Hurt}, {"healed", Trigger::Healed}, {"dying", Trigger::Dying}, {"gained", Trigger::Gained},
-    {"lost", Trigger::Lost}, {"worth", Trigger::Worth},
+    {"play", Trigger::Play},
+    {"chosen", Trigger::Chosen},
+    {"battleStart", Trigger::BattleStart},
+    {"turnStart", Trigger::TurnStart},
+    {"turnEnd", Trigger::TurnEnd},
+    {"cardPlayed", Trigger::CardPlayed},
+    {"dealing", Trigger::Dealing},
+    {"taking", Trigger::Taking},
+    {"guard", Trigger::Guard},
+    {"hit", Trigger::Hit},
+    {"hurt", Trigger::Hurt},
+    {"healed", Trigger::Healed},
+    {"dying", Trigger::Dying},
+    {"gained", Trigger::Gained},
+    {"lost", Trigger::Lost},
+    {"worth", Trigger::Worth},
 };
 
 const std::map<std::string_view, Target> kTargets = {
-    {"self", Target::Self}, {"foe", Target::Foe}, {"this", Target::This}, {"chosen", Target::Chosen},
-    {"made", Target::Made}, {"lastPlayed", Target::LastPlayed}, {"hand", Target::Hand}, {"curses", Target::Curses},
-    {"equips", Target::Equips}, {"randomEquip", Target::RandomEquip}, {"foeRandomHand", Target::FoeRandomHand},
+    {"self", Target::Self},
+    {"foe", Target::Foe},
+    {"this", Target::This},
+    {"chosen", Target::Chosen},
+    {"made", Target::Made},
+    {"lastPlayed", Target::LastPlayed},
+    {"hand", Target::Hand},
+    {"curses", Target::Curses},
+    {"equips", Target::Equips},
+    {"randomEquip", Target::RandomEquip},
+    {"foeRandomHand", Target::FoeRandomHand},
     {"foeRandomEquip", Target::FoeRandomEquip},
 };
 

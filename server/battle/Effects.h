@@ -45,7 +45,9 @@ public:
 
     bool Reacts(const Source& source, Trigger trigger) const;
     void Perform(const Source& source, Trigger trigger, Occasion& occasion);
-    void Perform(const Source& source, Trigger trigger, Occasion&& occasion = {}) { Perform(source, trigger, occasion); }
+    void Perform(const Source& source, Trigger trigger, Occasion&& occasion = {}) {
+        Perform(source, trigger, occasion);
+    }
     // Lets the side's tokens, equipment, runes and held cards react.
     void Raise(int side, Trigger trigger, Occasion& occasion);
     void Raise(int side, Trigger trigger, Occasion&& occasion = {}) { Raise(side, trigger, occasion); }

@@ -161,10 +161,11 @@ void Absorb(Effects& effects, Performance& performance, const Step& step) {
 
 const ActionRules& FighterActions() {
     static const ActionRules rules = {
-        {"damage", {Damage}}, {"wound", {Wound}}, {"heal", {Heal}}, {"mana", {GainMana}}, {"maxMana", {GainMaxMana}},
-        {"maxHp", {GainMaxHealth}}, {"token", {AddStacks, 1}}, {"purge", {Purge, 1}}, {"draw", {Draw}},
-        {"conjure", {Conjure, 1}}, {"plant", {Plant, 1}}, {"offer", {Offer}}, {"exhume", {Exhume}}, {"morph", {Morph}},
-        {"learn", {Learn, 2}}, {"refresh", {Refresh}}, {"boost", {Boost}}, {"scale", {Scale}}, {"absorb", {Absorb}},
+        {"damage", {Damage}},       {"wound", {Wound}},         {"heal", {Heal}},          {"mana", {GainMana}},
+        {"maxMana", {GainMaxMana}}, {"maxHp", {GainMaxHealth}}, {"token", {AddStacks, 1}}, {"purge", {Purge, 1}},
+        {"draw", {Draw}},           {"conjure", {Conjure, 1}},  {"plant", {Plant, 1}},     {"offer", {Offer}},
+        {"exhume", {Exhume}},       {"morph", {Morph}},         {"learn", {Learn, 2}},     {"refresh", {Refresh}},
+        {"boost", {Boost}},         {"scale", {Scale}},         {"absorb", {Absorb}},
     };
     return rules;
 }

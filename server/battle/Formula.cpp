@@ -10,11 +10,15 @@ namespace Server::Combat {
 namespace {
 
 const std::map<std::string_view, Quantity> kNames = {
-    {"stacks", Quantity::Stacks}, {"hp", Quantity::Hp}, {"hpMax", Quantity::HpMax}, {"foeHp", Quantity::FoeHp},
-    {"foeHpMax", Quantity::FoeHpMax}, {"mana", Quantity::Mana}, {"hand", Quantity::Hand}, {"curses", Quantity::Curses},
-    {"foeCurses", Quantity::FoeCurses}, {"equips", Quantity::Equips}, {"melodies", Quantity::Melodies},
-    {"played", Quantity::Played}, {"dealt", Quantity::Dealt}, {"amount", Quantity::Amount},
-    {"element", Quantity::Element}, {"type", Quantity::Type}, {"race", Quantity::Race}, {"chance", Quantity::Chance},
+    {"stacks", Quantity::Stacks},       {"hp", Quantity::Hp},
+    {"hpMax", Quantity::HpMax},         {"foeHp", Quantity::FoeHp},
+    {"foeHpMax", Quantity::FoeHpMax},   {"mana", Quantity::Mana},
+    {"hand", Quantity::Hand},           {"curses", Quantity::Curses},
+    {"foeCurses", Quantity::FoeCurses}, {"equips", Quantity::Equips},
+    {"melodies", Quantity::Melodies},   {"played", Quantity::Played},
+    {"dealt", Quantity::Dealt},         {"amount", Quantity::Amount},
+    {"element", Quantity::Element},     {"type", Quantity::Type},
+    {"race", Quantity::Race},           {"chance", Quantity::Chance},
 };
 
 // What stands before a number; the last matches anything.

@@ -90,7 +90,8 @@ Trial Try(const Duel& duel, const Move& move, double advantageNow) {
                 after.info().players(FoeOf(side)).hp() < duel.board().player(FoeOf(side)).hp(),
                 Duel(after, nullptr).LegalMoves()};
     trial.gain += kManaWorth * trial.cost;
-    const auto played = move.kind == Kind::PlayCard || move.kind == Kind::Equip ? duel.board().Find(move.id) : std::nullopt;
+    const auto played =
+        move.kind == Kind::PlayCard || move.kind == Kind::Equip ? duel.board().Find(move.id) : std::nullopt;
     if (played && played->zone == Zone::Hand) trial.gain += std::max(WorthInHand(played->card), 0.0);
     return trial;
 }

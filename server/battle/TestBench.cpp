@@ -30,7 +30,8 @@ Fighter FighterOf(const battle::BattleTestPlayerInfo& side) {
     fighter.deck = CopiesOf(side.cards(), Combat::kMaxPile);
     // Whatever is an item among these goes to the item bar.
     fighter.equips = fighter.items = CopiesOf(side.equips(), Combat::kMaxEquips + Combat::kMaxItems);
-    for (const battle::BattleToken& token : side.tokens()) fighter.tokens.push_back({token.tokenid(), token.intparam()});
+    for (const battle::BattleToken& token : side.tokens())
+        fighter.tokens.push_back({token.tokenid(), token.intparam()});
     return fighter;
 }
 
@@ -38,7 +39,8 @@ void StartTestBattle(Session& session, const battle::C2SBattleTest& request) {
     const auto& held = session.Read<stored::BattleRecord>();
     Require(!held.keptshown(), "a lost battle waits for a decision");
     if (held.info().type() == static_cast<int>(BattleKind::Test)) DismissBattle(session);
-    StartBattle(session, {.type = BattleKind::Test, .self = FighterOf(request.self()), .enemy = FighterOf(request.enemy())});
+    StartBattle(session,
+                {.type = BattleKind::Test, .self = FighterOf(request.self()), .enemy = FighterOf(request.enemy())});
 }
 
 }  // namespace
