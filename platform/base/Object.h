@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 // Tells whether an Object is still alive, also after its memory is gone.
 class Lifetime {

@@ -9,6 +9,8 @@
 
 namespace {
 
+bool IsA(const Component& component, const Component& sample) { return typeid(component) == typeid(sample); }
+
 template <class... Parameter, class... Given>
 void Call(Component& target, void (Component::*method)(Parameter...), std::optional<int> argument,
           const Given&... given) {
@@ -97,7 +99,7 @@ private:
     Component* Above(const ComponentClass& type) const {
         for (const Node* node = _path.front()->_parent; node; node = node->_parent)
             for (const auto& component : node->_components)
-                if (typeid(*component) == typeid(type.sample())) return component.get();
+                if (IsA(*component, type.sample())) return component.get();
         return nullptr;
     }
 
