@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/Log.h"
 #include "platform/scene/Layout.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -147,6 +148,6 @@ void Node::UpdateLayout() {
         if (std::exchange(_layoutDirtyBelow, false))
             for (const auto& child : _children)
                 if (child->_active) child->UpdateLayout();
-        if (std::exchange(_layoutDirty, false)) _layout->Arrange();
+        if (std::exchange(_layoutDirty, false)) Guarded("layout", [this] { _layout->Arrange(); });
     }
 }

@@ -161,7 +161,7 @@ void Scene::Focus(Component* component) {
     if (component == _focus.get()) return;
     KeyboardHandler* const previous = keyboard();
     _focus = component;
-    if (previous) previous->OnBlur();
+    if (previous) Guarded("losing the keyboard", [&] { previous->OnBlur(); });
 }
 
 void Scene::BlurUnlessWithin(const Node* pressed) {

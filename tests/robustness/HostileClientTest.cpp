@@ -7,9 +7,20 @@ constexpr int kRequests = 4000;
 constexpr int kHalfADay = 12 * 3600;
 
 // Asked twice in a row, each of these means the same prize.
-const std::set<std::string> kClaims = {
-    "C2SGetAchievementRewards", "C2SReceiveDungeonDaily", "C2SReceiveDungeonMonth", "C2SReceiveLadderDaily", "C2SReceiveLadderMonth",
-    "C2SReceiveGold", "C2SSignIn", "C2SGetGiftRewards", "C2SGetGiftWithCode", "C2SReceiveMonthCard", "C2SExchangeRequest", "C2SReceiveMail"};
+const std::set<std::string> kClaims = {"C2SGetAchievementRewards",
+                                       "C2SReceiveDungeonDaily",
+                                       "C2SReceiveDungeonMonth",
+                                       "C2SReceiveLadderDaily",
+                                       "C2SReceiveLadderMonth",
+                                       "C2SReceiveGold",
+                                       "C2SSignIn",
+                                       "C2SGetGiftRewards",
+                                       "C2SGetGiftWithCode",
+                                       "C2SReceiveMonthCard",
+                                       "C2SExchangeRequest",
+                                       "C2SMailReceiveAll",
+                                       "C2SReceiveMiner",
+                                       "C2SGetMainTaskRewards"};
 
 // Every count of something owned.
 std::vector<int64_t> Holdings(const player::PlayerInfo& info) {

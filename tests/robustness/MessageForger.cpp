@@ -9,13 +9,17 @@ namespace {
 constexpr int kDeepest = 4;
 constexpr int64_t kExtremes[] = {-1, -2, INT_MIN, INT_MAX, INT_MAX - 1, 99999, 1 << 30, INT64_MAX, INT64_MIN};
 constexpr float kFloats[] = {0, 0.5f, -1, 1e30f, INFINITY, NAN};
-const std::string kTexts[] = {"", "Ann", "{0}{9}{", "<color=#ff0000>", "'; DROP TABLE accounts; --", "../../x", "勇者\n", std::string(300, 'W')};
+const std::string kTexts[] = {
+    "", "Ann", "{0}{9}{", "<color=#ff0000>", "'; DROP TABLE accounts; --", "../../x", "勇者\n", std::string(300, 'W')};
 
 }  // namespace
 
-MessageForger::MessageForger(unsigned seed, std::string_view prefix, const std::set<std::string>& except) : _random(seed) {
+MessageForger::MessageForger(unsigned seed, std::string_view prefix, const std::set<std::string>& except)
+    : _random(seed) {
     for (uint16_t id = 0; id < ProtoId::count(); ++id)
-        if (const std::string& name = ProtoId::GetProtoType(id)->name(); name.starts_with(prefix) && !except.contains(name)) _ids.push_back(id);
+        if (const std::string& name = ProtoId::GetProtoType(id)->name();
+            name.starts_with(prefix) && !except.contains(name))
+            _ids.push_back(id);
     for (int64_t id = 101; id <= 115; ++id) _knownByField["id"].insert(id);
 }
 
@@ -31,7 +35,8 @@ void MessageForger::Learn(const Message& message) {
             if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
                 Learn(list ? reflection.GetRepeatedMessage(message, field, i) : reflection.GetMessage(message, field));
             if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32)
-                Remember(field, list ? reflection.GetRepeatedInt32(message, field, i) : reflection.GetInt32(message, field));
+                Remember(field,
+                         list ? reflection.GetRepeatedInt32(message, field, i) : reflection.GetInt32(message, field));
         }
     }
 }
@@ -56,7 +61,8 @@ void MessageForger::Fill(Message& message, int depth) {
     for (int index = 0; index < type->field_count() && depth < kDeepest; ++index) {
         if (Below(6) == 0) continue;
         const Field field = type->field(index);
-        for (size_t count = field->is_repeated() ? Below(depth < 2 ? 6 : 3) : 1; count > 0; --count) AddValue(message, field, depth);
+        for (size_t count = field->is_repeated() ? Below(depth < 2 ? 6 : 3) : 1; count > 0; --count)
+            AddValue(message, field, depth);
     }
 }
 
@@ -66,22 +72,29 @@ int64_t MessageForger::Number(Field field) {
     if (kind < 4) return Below(5);
     if (kind < 5) return Below(42);
     const std::string& name = field->lowercase_name();
-    const auto known = _knownByField.find(_knownByField.contains(name) && kind < 8 ? name : name.ends_with("guid") ? "guid" : "id");
+    const auto known = _knownByField.find(_knownByField.contains(name) && kind < 8 ? name
+                                          : name.ends_with("guid")                 ? "guid"
+                                                                                   : "id");
     return known == _knownByField.end() ? 1 : OneOf(known->second);
 }
 
 void MessageForger::AddValue(Message& message, Field field, int depth) {
     using R = google::protobuf::Reflection;
     const R& reflection = *message.GetReflection();
-    const auto put = [&](auto set, auto add, auto value) { (reflection.*(field->is_repeated() ? add : set))(&message, field, value); };
+    const auto put = [&](auto set, auto add, auto value) {
+        (reflection.*(field->is_repeated() ? add : set))(&message, field, value);
+    };
     switch (field->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: return put(&R::SetInt32, &R::AddInt32, static_cast<int32_t>(Number(field)));
+        case FieldDescriptor::CPPTYPE_INT32:
+            return put(&R::SetInt32, &R::AddInt32, static_cast<int32_t>(Number(field)));
         case FieldDescriptor::CPPTYPE_INT64: return put(&R::SetInt64, &R::AddInt64, Number(field));
         case FieldDescriptor::CPPTYPE_FLOAT: return put(&R::SetFloat, &R::AddFloat, OneOf(kFloats));
         case FieldDescriptor::CPPTYPE_BOOL: return put(&R::SetBool, &R::AddBool, Below(2) == 0);
         case FieldDescriptor::CPPTYPE_STRING: return put(&R::SetString, &R::AddString, OneOf(kTexts));
         case FieldDescriptor::CPPTYPE_MESSAGE:
-            return Fill(field->is_repeated() ? *reflection.AddMessage(&message, field) : *reflection.MutableMessage(&message, field), depth + 1);
+            return Fill(field->is_repeated() ? *reflection.AddMessage(&message, field)
+                                             : *reflection.MutableMessage(&message, field),
+                        depth + 1);
         default: throw std::logic_error("the forger does not know the type of " + field->full_name());
     }
 }

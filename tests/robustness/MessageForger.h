@@ -28,7 +28,9 @@ private:
     void Remember(Field field, int64_t number);
     size_t Below(size_t limit) { return _random() % limit; }
     template <class Range>
-    auto OneOf(const Range& values) { return *std::next(std::begin(values), Below(std::size(values))); }
+    auto OneOf(const Range& values) {
+        return *std::next(std::begin(values), Below(std::size(values)));
+    }
 
     std::mt19937 _random;
     std::vector<uint16_t> _ids;
