@@ -3,6 +3,7 @@
 
 #include "game/core/ModelSystem.h"
 #include "game/models/ModelPlayer.h"
+#include "game/tables/Text.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ShippedTables.h"
 

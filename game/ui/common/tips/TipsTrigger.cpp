@@ -24,13 +24,18 @@ Routine TipsTrigger::ShowWhileHeld() {
     Trigger(true);
 }
 
-// The pointer passes through the node while its tip shows, so the node itself cannot hear the end.
+// The pointer passes through the node while its tip shows, so the node itself cannot hear the end: the finger
+// lifting, or the next click anywhere.
 Routine TipsTrigger::HideWhenDone() {
     const Pointer& pointer = Pointer::inst();
     const auto presses = pointer.pressCount();
+    const auto isDone = [&] {
+        if (triggerType == ETriggerType::Press) return pointer.touchCount() == 0;
+        return pointer.pressCount() != presses && !pointer.held();
+    };
     do {
         co_await NextFrame();
-    } while (triggerType == ETriggerType::Press ? pointer.touchCount() > 0 : pointer.pressCount() == presses);
+    } while (!isDone());
     Trigger(false);
 }
 

@@ -9,6 +9,21 @@ void ToolTip::Trigger(bool trigger) {
     toolTipEvent.Raise(trigger);
 }
 
+void ToolTip::OnPointerEnter(const PointerEvent&) {
+    _hovered = true;
+    Trigger(true);
+}
+
+void ToolTip::OnPointerExit(const PointerEvent&) {
+    _hovered = false;
+    Dismiss();
+}
+
+// A list may hide and show an item within one frame, which the resting pointer never notices.
+void ToolTip::OnEnable() {
+    if (_hovered) Trigger(true);
+}
+
 void ToolTip::Dismiss() {
     if (_shown) Trigger(false);
 }

@@ -12,11 +12,12 @@ public:
     bool shown() const { return _shown; }
     void Trigger(bool trigger);
 
-    void OnPointerEnter(const PointerEvent&) override { Trigger(true); }
-    void OnPointerExit(const PointerEvent&) override { Dismiss(); }
+    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override;
     void Describe(Schema& schema) const override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override { Dismiss(); }
     void OnDestroy() override { Dismiss(); }
 
@@ -24,4 +25,5 @@ private:
     void Dismiss();
 
     bool _shown = false;
+    bool _hovered = false;
 };
