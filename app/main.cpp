@@ -82,8 +82,9 @@ void Play(Options options) {
 
     std::optional<LocalServer> server;
     if (options.launch.loginServer.empty()) {
-        server.emplace(
-            LocalServer::Options{.dataDir = Application::dataFolder(), .tutorial = options.launch.enableGuide});
+        server.emplace(LocalServer::Options{.dataDir = Application::dataFolder(),
+                                            .tutorial = options.launch.enableGuide,
+                                            .mobile = Application::isMobile()});
         options.launch.loginServer = server->loginAddress();
     }
     if (Application::isMobile()) options.launch.platform = std::make_shared<StandInActivity>();

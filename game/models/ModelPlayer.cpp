@@ -12,6 +12,7 @@
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MercenaryConfig.h"
 #include "game/tables/PackConfig.h"
+#include "game/tables/ShopPrice.h"
 
 using item::ItemInfo;
 using player::BoxInfo;

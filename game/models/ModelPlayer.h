@@ -16,7 +16,6 @@ class ModelPlayer : public ModelBase<ModelPlayer> {
 public:
     // What the requests that collect a reward take as their multiplier.
     static constexpr int kPlainReward = 1, kDoubledReward = 2;
-    static constexpr int kGoldPerDiamond = 10;
 
     // The gold of all buildings together.
     struct Yield {

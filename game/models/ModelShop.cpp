@@ -5,11 +5,12 @@
 #include "game/models/KeyedList.h"
 #include "game/models/ModelPlayer.h"
 #include "game/models/Requests.h"
+#include "game/tables/ShopPrice.h"
 #include "platform/storage/Application.h"
 
 namespace {
 
-bool RequireBalance(ModelShop::Price price) {
+bool RequireBalance(ShopPrice price) {
     const auto& account = *ModelPlayer::inst().info;
     if (Application::isMobile()) return Require(account.diamond() >= price.diamonds, Text::CannotAfford);
     return Require(account.gold() >= price.gold, Text::NotEnoughGold);

@@ -9,13 +9,6 @@
 
 class ModelShop : public ModelBase<ModelShop> {
 public:
-    // Phones pay in diamonds, the desktop in gold.
-    struct Price {
-        int diamonds;
-        int gold;
-    };
-    static constexpr Price kHeroItemPrice{30, 300}, kDailyPrice{200, 2000}, kResumePrice{200, 2000};
-
     Record<shop::ShopData> data;
     Event<> onDataUpdate;
 

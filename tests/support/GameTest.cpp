@@ -74,7 +74,8 @@ void GameTest::Launch() {
     _server = std::make_unique<LocalServer>(LocalServer::Options{.dataDir = dataFolder.path(),
                                                                  .seed = 1,
                                                                  .clock = [this] { return serverTime(); },
-                                                                 .tutorial = options.tutorial});
+                                                                 .tutorial = options.tutorial,
+                                                                 .mobile = options.mobile});
     _client = std::make_unique<GameClient>(
         LaunchSettings{.loginServer = options.loginServer.empty() ? _server->loginAddress() : options.loginServer,
                        .language = options.language,

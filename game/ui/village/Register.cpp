@@ -1,8 +1,43 @@
 #include "game/ui/village/Register.h"
 
+#include "game/ui/village/bounty/BountyRewardRow.h"
+#include "game/ui/village/bounty/PanelTask.h"
+#include "game/ui/village/bounty/PanelTaskReward.h"
+#include "game/ui/village/bounty/PanelTaskTips.h"
+#include "game/ui/village/bounty/UIViewTaskItem.h"
+#include "game/ui/village/bounty/UIViewTaskMainItem.h"
+#include "game/ui/village/developer/PanelGM.h"
+#include "game/ui/village/gifts/PanelFirstRecharge.h"
+#include "game/ui/village/gifts/PanelGift.h"
+#include "game/ui/village/gifts/PanelMonthCard.h"
+#include "game/ui/village/gifts/PanelRuneBoxGet.h"
+#include "game/ui/village/gifts/PanelSevenDay.h"
+#include "game/ui/village/gifts/PanelSignIn.h"
+#include "game/ui/village/gifts/SevenDayItem.h"
+#include "game/ui/village/gifts/UIViewMonthCardItem.h"
+#include "game/ui/village/gifts/UIViewSignInItem.h"
+#include "game/ui/village/mail/PanelMail.h"
+#include "game/ui/village/miner/PanelMiner.h"
+#include "game/ui/village/miner/UIViewMinerItem.h"
+#include "game/ui/village/quests/AchieveItem.h"
+#include "game/ui/village/quests/PanelAchievement.h"
+#include "game/ui/village/quests/PanelMainTask.h"
+#include "game/ui/village/shop/PanelExchange.h"
+#include "game/ui/village/shop/PanelGetGold.h"
+#include "game/ui/village/shop/PanelShop.h"
+#include "game/ui/village/shop/ShopPriceTag.h"
+#include "game/ui/village/shop/UIViewShopItem.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterVillageComponents() {
     // One line for each feature, so that two features' changes never meet.
-    RegisterComponents<>();
+    RegisterComponents<PanelFirstRecharge, PanelGift, PanelMonthCard, PanelRuneBoxGet, PanelSevenDay, PanelSignIn,
+                       SevenDayItem, UIViewMonthCardItem, UIViewSignInItem>();
+    RegisterComponents<PanelExchange, PanelGetGold, PanelShop, ShopPriceTag, UIViewShopItem>();
+    RegisterComponents<BountyRewardRow, PanelTask, PanelTaskReward, PanelTaskTips, UIViewTaskItem,
+                       UIViewTaskMainItem>();
+    RegisterComponents<AchieveItem, PanelAchievement, PanelMainTask>();
+    RegisterComponents<PanelMail>();
+    RegisterComponents<PanelMiner, UIViewMinerItem>();
+    RegisterComponents<PanelGM>();
 }

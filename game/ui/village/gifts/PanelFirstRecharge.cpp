@@ -1,0 +1,103 @@
+#include "game/ui/village/gifts/PanelFirstRecharge.h"
+
+#include <algorithm>
+
+#include "game/models/ModelPlayer.h"
+#include "game/tables/GameConst.h"
+#include "game/tables/Gift.h"
+#include "game/tables/HeroConfig.h"
+#include "game/ui/common/icons/AblityItem.h"
+#include "game/ui/common/icons/SkillItem.h"
+#include "game/ui/common/icons/UIViewItem.h"
+#include "game/ui/village/gifts/RewardStack.h"
+#include "platform/base/Log.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kDays = 3;
+constexpr int kHero = 110;
+constexpr int kAbility = 104;
+constexpr int kFirstSkill = 1007;
+constexpr int kSecondSkill = 1008;
+
+}  // namespace
+
+void PanelFirstRecharge::OnCreate() {
+    UIPanel::OnCreate();
+    ablityItem->Init(kAbility);
+    skillItem1->Init(kFirstSkill);
+    skillItem2->Init(kSecondSkill);
+
+    const auto gifts = ModelPlayer::inst().getTypeList(Gift::FirstPurchase);
+    if (gifts.size() < kDays) return;
+    ShowFirstDay(*gifts[0]);
+    item2->SetText(gifts[1]->description);
+    item3->SetText(gifts[2]->description);
+}
+
+// The description holds two texts: for the hero, and for the materials that stand in for a hero already owned.
+void PanelFirstRecharge::ShowFirstDay(const GiftConfigItem& gift) {
+    const size_t bar = gift.description.find('|');
+    const bool givesMaterials = ModelPlayer::inst().IsHeroUnlock(kHero) && bar != std::string::npos;
+    item1->SetText(givesMaterials ? gift.description.substr(bar + 1) : gift.description.substr(0, bar));
+    itemImg->SetActive(!givesMaterials);
+    uiitem1->SetActive(givesMaterials);
+    uiitem2->SetActive(givesMaterials);
+    if (!givesMaterials) return;
+
+    const Gift::Reward reward = Gift::FirstReward(gift);
+    Log::Info("newstr:){0} {1} {2}", reward.heroId, reward.damageItems, reward.healthItems);
+    const auto hero = HeroConfig::GetItem(reward.heroId);
+    if (!hero) return;
+    uiitem1->Init(RewardStack(GameConst::ItemType::Item, hero->dmgneed, reward.damageItems), false);
+    uiitem2->Init(RewardStack(GameConst::ItemType::Item, hero->hpneed, reward.healthItems), false);
+}
+
+void PanelFirstRecharge::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    RefreshView();
+}
+
+void PanelFirstRecharge::OnClose() {
+    PanelManager::inst().ClosePanel("PanelTipsSkill");
+    UIPanel::OnClose();
+}
+
+void PanelFirstRecharge::AddListeners() {
+    ModelPlayer::inst().onGiftUpdate.Subscribe(this, &PanelFirstRecharge::RefreshView);
+}
+
+void PanelFirstRecharge::RefreshView() {
+    const ModelPlayer& player = ModelPlayer::inst();
+    const bool purchased = !player.info->generalgoods().empty();
+    btnGet->SetActive(purchased);
+    notPurchased->SetActive(!purchased);
+    if (!purchased) return;
+
+    for (int day = 0; day < kDays; ++day) {
+        const bool claimed = player.isGiftGet(Gift::kFirstPurchaseGift + day);
+        rightList.at(day)->SetActive(claimed);
+        redList.at(day)->SetActive(!claimed && player.getFirstChargeDay() >= day);
+    }
+    btnGet->SetUsable(std::ranges::any_of(redList, [](const auto& dot) { return dot->activeSelf(); }));
+}
+
+void PanelFirstRecharge::goGetReward() {
+    btnGet->SetUsable(false);
+    for (int day = 0; day < kDays; ++day) {
+        if (!redList.at(day)->activeSelf()) continue;
+        const int heroId = day == kDays - 1 ? kHero : 0;
+        return ModelPlayer::inst().C2SGetGiftRewards(Gift::kFirstPurchaseGift + day, heroId, ModelPlayer::kPlainReward);
+    }
+}
+
+void PanelFirstRecharge::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(ablityItem, skillItem1, skillItem2, btnGet, item1, item2, item3, uiitem1, uiitem2, itemImg,
+                notPurchased, redList, rightList);
+    BIND_ACTIONS(goGetReward);
+}

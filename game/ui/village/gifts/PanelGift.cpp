@@ -1,0 +1,62 @@
+#include "game/ui/village/gifts/PanelGift.h"
+
+#include "game/core/ModelSystem.h"
+#include "game/models/ModelPlayer.h"
+#include "game/tables/Gift.h"
+#include "game/tables/GiftConfig.h"
+#include "game/ui/common/icons/UIViewItem.h"
+#include "game/ui/village/gifts/RewardStack.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+void PanelGift::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    giftId = ModelPlayer::inst().giftId;
+    if (!GiftConfig::Find(giftId)) return OnClose();
+    refresh();
+    StopAllRoutines();
+    StartRoutine(CountDown());
+}
+
+void PanelGift::refresh() {
+    const Gift::Reward reward = Gift::FirstReward(*GiftConfig::GetItem(giftId));
+    itemList->Foreach<UIViewItem>(
+        1, [&](int, UIViewItem& view) { view.Init(RewardStack(reward.type, reward.id, reward.count), true); });
+}
+
+Routine PanelGift::CountDown() {
+    while (ShowCountdown()) co_await Seconds(1);
+}
+
+bool PanelGift::ShowCountdown() {
+    const int secondsLeft = ModelPlayer::inst().reTime;
+    const bool counting = secondsLeft > 0;
+    const bool offersAdvert = !counting && VelmoraSDK::available();
+    Prapare->SetActive(counting);
+    giftTime->SetText(ModelSystem::FormatTime(secondsLeft));
+    btnSure->SetUsable(!counting);
+    adTip->SetActive(offersAdvert);
+    btnWatch->SetActive(offersAdvert);
+    return counting;
+}
+
+void PanelGift::OnBtnSureClick() { Claim(ModelPlayer::kPlainReward); }
+
+void PanelGift::getDouble() { Claim(ModelPlayer::kDoubledReward); }
+
+void PanelGift::Claim(int factor) {
+    ModelPlayer::inst().C2SGetGiftRewards(giftId, 0, factor);
+    OnClose();
+}
+
+void PanelGift::openAdvertise() {
+    VelmoraSDK::inst().openAdvertise("PanelGift");
+    VelmoraSDK::inst().afEvent("iaa_gift_click");
+}
+
+void PanelGift::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(itemList, btnSure, btnWatch, giftTime, Prapare, adTip);
+    BIND_ACTIONS(OnBtnSureClick, openAdvertise);
+}

@@ -1,0 +1,54 @@
+#include "game/ui/village/gifts/PanelSevenDay.h"
+
+#include "game/core/VelmoraSDK.h"
+#include "game/models/ModelPlayer.h"
+#include "game/tables/Gift.h"
+#include "game/tables/GiftConfig.h"
+#include "game/ui/village/gifts/SevenDayItem.h"
+#include "platform/base/Log.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+
+void PanelSevenDay::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    RefreshView();
+}
+
+void PanelSevenDay::AddListeners() { ModelPlayer::inst().onGiftUpdate.Subscribe(this, &PanelSevenDay::RefreshView); }
+
+void PanelSevenDay::RefreshView() {
+    const int day = ModelPlayer::inst().info->logininfo().condays();
+    Log::Info("连续登录天数：：：{0}", day);
+    for (const auto& cell : itemlist) cell->Refresh(hasReward(cell->type), day);
+    btnGet->SetUsable(canGetReward());
+}
+
+bool PanelSevenDay::canGetReward() {
+    const player::PlayerInfo& info = *ModelPlayer::inst().info;
+    const int day = info.logininfo().condays();
+    std::string states;
+    for (const player::GiftInfo& gift : info.giftinfos()) states += Format("{0}:{1} ", gift.id(), gift.state());
+    Log::Info("玩家登录天数为：：{0}", day);
+    Log::Info("玩家领取信息为：：{0}", states);
+
+    const auto due = GiftConfig::First([&](const GiftConfigItem& gift) {
+        return gift.type == Gift::SevenDay && Gift::Requirement(gift) <= day && !hasReward(gift.id);
+    });
+    curID = due ? due->id : -1;
+    return bool(due);
+}
+
+bool PanelSevenDay::hasReward(int id) { return ModelPlayer::inst().isGiftGet(id); }
+
+void PanelSevenDay::goGetReward() {
+    const auto gift = GiftConfig::GetItem(curID);
+    const int heroId = curID == SevenDayItem::kLastDay ? SevenDayItem::kLastDayHero : 0;
+    ModelPlayer::inst().C2SGetGiftRewards(curID, heroId, ModelPlayer::kPlainReward);
+    VelmoraSDK::inst().Report(gift->afname);
+}
+
+void PanelSevenDay::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(btnGet, itemlist);
+    BIND_ACTIONS(goGetReward);
+}

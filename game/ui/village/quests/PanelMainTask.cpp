@@ -1,0 +1,90 @@
+#include "game/ui/village/quests/PanelMainTask.h"
+
+#include <algorithm>
+
+#include "framework/ui/PanelManager.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/VelmoraSDK.h"
+#include "game/models/ModelAdventure.h"
+#include "game/models/ModelMainTask.h"
+#include "game/models/ModelTask.h"
+#include "game/tables/MainTaskConfig.h"
+#include "platform/base/Log.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kDone = 1;
+constexpr std::string_view kPlainTargets[] = {"PanelMiner",     "PanelLadder",   "PanelHeroGround", "PanelHeroInfo",
+                                              "PanelAdventure", "PanelEmployee", "PanelDungeon",    "PanelRuneStone"};
+
+void GoToBounties() {
+    if (ModelAdventure::inst().adventureInfo->istask())
+        return GameStateManager::inst().EnterState(GameState::Adventure);
+    PanelManager::inst().OpenPanel(ModelTask::inst().data->taskadventures().empty() ? "PanelTask" : "PanelTaskMain");
+}
+
+void GoTo(const std::string& screen, const std::string& argument) {
+    PanelManager& panels = PanelManager::inst();
+    if (std::ranges::count(kPlainTargets, screen) > 0) {
+        panels.OpenPanel(screen);
+    } else if (screen == "PanelBuildingInfo" && !argument.empty()) {
+        panels.OpenPanel(screen, {argument});
+    } else if (screen == "PanelBuildingUnlock" && !argument.empty()) {
+        Log::Info("temp[1]::{0}", argument);
+        panels.OpenPanel(screen, {argument});
+    } else if (screen == "PanelTask") {
+        GoToBounties();
+    } else {
+        Log::Info("打开的模块未加载：：：{0}", screen);
+    }
+}
+
+}  // namespace
+
+void PanelMainTask::OnCreate() {
+    Log::Info("开始游戏任务界面·······");
+    ModelMainTask::inst().onRefreshTask.Subscribe(this, &PanelMainTask::onRefreshData);
+    onRefreshData();
+}
+
+void PanelMainTask::onRefreshData() {
+    const auto data = ModelMainTask::inst().data;
+    if (!data->has_curmaintask()) return SetActive(false);
+    Log::Info("刷新任务数据：：{0}", data->ShortDebugString());
+    _taskId = data->curmaintask().id();
+
+    const auto step = MainTaskConfig::Find(_taskId);
+    SetActive(bool(step));
+    if (!step) return Log::Info("任务已完成······");
+
+    const bool done = data->curmaintask().state() == kDone;
+    taskName->SetText(step->description);
+    taskCoin->SetText(step->gold);
+    btnReward->SetActive(done);
+    ywc->SetActive(done);
+    btnGo->SetActive(!done);
+    wwc->SetActive(!done);
+}
+
+void PanelMainTask::OpenPanel() {
+    const auto step = MainTaskConfig::Find(_taskId);
+    if (!step) return;
+    const std::string& target = step->oepnPanel;
+    const size_t underscore = target.find('_');
+    GoTo(target.substr(0, underscore), underscore == target.npos ? "" : target.substr(underscore + 1));
+}
+
+void PanelMainTask::reqGetReward() {
+    if (_taskId == -1) return;
+    Log::Info("主线任务Id::{0}", _taskId);
+    ModelMainTask::inst().C2SGetMainTaskRewards(_taskId);
+    ModelMainTask::inst().GoldGet();
+    VelmoraSDK::inst().Report(Format("act_mainquest_{0}", _taskId));
+}
+
+void PanelMainTask::Describe(Schema& schema) const {
+    BIND_FIELDS(taskName, taskCoin, btnGo, btnReward, wwc, ywc);
+    BIND_ACTIONS(OpenPanel, reqGetReward);
+}

@@ -1,0 +1,69 @@
+#include "game/ui/village/shop/PanelShop.h"
+
+#include "game/core/VelmoraSDK.h"
+#include "game/models/ModelPlayer.h"
+#include "game/models/ModelShop.h"
+#include "game/tables/HeroConfig.h"
+#include "game/tables/Text.h"
+#include "game/ui/common/tips/Tip.h"
+#include "game/ui/village/shop/PanelExchange.h"
+#include "game/ui/village/shop/ShopPriceTag.h"
+#include "game/ui/village/shop/UIViewShopItem.h"
+#include "platform/storage/Application.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+void PanelShop::OnCreate() {
+    UIPanel::OnCreate();
+    const int dailyTip = Application::isMobile() ? Text::ShopDailyTipMobile : Text::ShopDailyTipDesktop;
+    SetTip(*gift1Trigger, Tip::Simple(Text::Get(Text::ShopDailyTitle), Text::Get(dailyTip)));
+    SetTip(*gift2Trigger, Tip::Simple(Text::Get(Text::ShopResumeTitle), Text::Get(Text::ShopResumeTip)));
+}
+
+void PanelShop::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    Refresh();
+}
+
+void PanelShop::AddListeners() {
+    ModelShop::inst().onDataUpdate.Subscribe(this, &PanelShop::Refresh);
+    ModelPlayer::inst().onCoinUpdate.Subscribe(this, &PanelShop::Refresh);
+}
+
+void PanelShop::Refresh() {
+    textGold->SetText(ModelPlayer::inst().info->gold());
+    textDiamond->SetText(ModelPlayer::inst().info->diamond());
+    shopList->Show<UIViewShopItem>(HeroConfig::list(),
+                                   [](UIViewShopItem& offer, const auto& hero) { offer.Init(hero->id); });
+
+    const ModelShop& shop = ModelShop::inst();
+    dailyPrice->Show(kDailyPrice);
+    btnDaily->SetUsable(shop.CanBuyDaily());
+    imgDaily->SetGrey(!shop.CanBuyDaily());
+    resumePrice->Show(kResumePrice);
+    btnResume->SetUsable(shop.CanBuyResume());
+    imgResume->SetGrey(!shop.CanBuyResume());
+}
+
+void PanelShop::OnBtnDailyClick() {
+    ModelShop::inst().C2SBuyShopDaily();
+    VelmoraSDK::inst().Report("act_buy_10revivepotion");
+}
+
+void PanelShop::OnBtnResumeClick() {
+    ModelShop::inst().C2SBuyShopResume();
+    VelmoraSDK::inst().Report("act_buy_randommats");
+}
+
+void PanelShop::OnBtnExchangeClick() {
+    PanelManager::inst().OpenPanel<PanelExchange>();
+    VelmoraSDK::inst().Report("act_click_giftcode");
+}
+
+void PanelShop::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(shopList, btnDaily, btnResume, dailyPrice, resumePrice, imgDaily, imgResume, gift1Trigger, gift2Trigger,
+                textGold, textDiamond);
+    BIND_ACTIONS(OnBtnDailyClick, OnBtnResumeClick, OnBtnExchangeClick);
+}
