@@ -1,11 +1,12 @@
 // The part of every account that belongs to no feature: name, starting purse, login days, clock and tutorial step.
 #pragma once
 
+#include "game/tables/GameConst.h"
 #include "server/core/Features.h"
 
 namespace Server {
 
-constexpr int kTutorialFinished = 99999;
+using GameConst::kTutorialFinished;
 
 void RegisterProfile(Features& features);
 

@@ -10,6 +10,7 @@
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroups.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ void CardItem::OnBeginDrag(const PointerEvent& event) {
     _beginDrag = true;
     _index = node().siblingIndex();
     if (_dragParent) node().SetParent(*_dragParent);
+    // The list must not close up around the gap, nor pull the card back into a cell.
+    _pausedLayout = node().parent()->Get<LayoutGroup>();
+    if (_pausedLayout) _pausedLayout->SetEnabled(false);
     node().SetSiblingIndex(_childrenLen - 1);
     _startpos = node().worldPosition();
     _offset = node().parent()->ScreenToLocal(event.pressPosition) - node().localPosition();
@@ -134,6 +138,7 @@ void CardItem::OnDrag(const PointerEvent& event) {
 void CardItem::OnEndDrag(const PointerEvent&) {
     if (!std::exchange(_beginDrag, false)) return;
     node().SetSiblingIndex(_index);
+    if (_pausedLayout) _pausedLayout->SetEnabled(true);
     if (const CardCallback callback = onDrag) callback(_cardId);
 }
 

@@ -11,6 +11,7 @@
 
 class Image;
 class Label;
+class LayoutGroup;
 class Material;
 
 class CardItem : public Component, public PointerHandler {
@@ -70,6 +71,7 @@ private:
     CardCallback _onUpgradeClick;
 
     Handle<Node> _dragParent;
+    Handle<LayoutGroup> _pausedLayout;
     int _childrenLen = 0;
     bool _beginDrag = false;
     int _index = 0;

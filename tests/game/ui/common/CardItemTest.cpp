@@ -133,6 +133,18 @@ TEST_F(CardFaces, ADraggedCardKeepsItsGripAndStaysWhereItIsDropped) {
     EXPECT_NEAR(CenterOf("card").x, home.x, 0.01);
 }
 
+TEST_F(CardFaces, AListStandsStillWhileOneOfItsCardsIsDragged) {
+    Stage(R"(<Grid name="list" columns="2"><CardItem name="a" CanDrag="true"/><CardItem name="b"/></Grid>)");
+    Get<CardItem>("a").setParent(NodeAt("list"), 2);
+    const Vec2 a = CenterOf("a"), b = CenterOf("b"), way{0, 200};
+    PressAt(a);
+    MoveTo(a + way);
+    Wait(0.2f);
+    EXPECT_EQ(std::pair(CenterOf("a"), CenterOf("b")), std::pair(a + way, b));
+    Release();
+    EXPECT_EQ(std::pair(CenterOf("a"), CenterOf("b")), std::pair(a, b));
+}
+
 TEST_F(CardFaces, APhoneUnlocksACardForDiamonds) {
     options.mobile = true;
     CardItem& card = ShowCard();

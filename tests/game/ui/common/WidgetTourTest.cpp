@@ -2,6 +2,7 @@
 #include "game/tables/AbilityConfig.h"
 #include "game/tables/AdvanAreaConfig.h"
 #include "game/tables/CardConfig.h"
+#include "game/tables/HeroConfig.h"
 #include "game/tables/ItemConfig.h"
 #include "game/tables/MonsterConfig.h"
 #include "game/tables/PackConfig.h"
@@ -105,7 +106,8 @@ TEST_P(WidgetTour, CardPopups) {
     SnapOpened("PanelCardInfo", {anchor, card->id});
     SnapOpened("PanelCardInfoUpgrade", {anchor, card->id, 40, true});
 
-    Open("PanelCardInfo", {anchor, lock->cardId, {}, Format(lock->desc, "Aldric", 5), lock});
+    Open("PanelCardInfo",
+         {anchor, lock->cardId, {}, Format(lock->desc, HeroConfig::GetItem(lock->hero)->name, 5), lock});
     Snap("PanelCardInfo-locked");
     Click("btnUnlock");
     Snap("PanelCardUnlock");
