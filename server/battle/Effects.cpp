@@ -129,7 +129,8 @@ void Effects::Wound(int side, int amount, int element) {
 }
 
 void Effects::LoseHealth(int side, int amount) {
-    const int lost = std::min(amount, _board.player(side).hp());
+    const int spared = side == kLocalSide && _board.record().cannotlose() ? 1 : 0;
+    const int lost = std::min(amount, _board.player(side).hp() - spared);
     stored::BattleTally& tally = *_board.record().mutable_tally();
     if (side == kLocalSide) {
         tally.set_damagetaken(Bounded(tally.damagetaken() + lost));

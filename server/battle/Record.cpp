@@ -35,7 +35,9 @@ void Describe(battle::BattlePlayer& player, const Fighter& fighter) {
     for (int skillId : fighter.skills)
         if (SkillConfig::Find(skillId)) player.add_skills()->set_skillid(skillId);
     for (const FighterRune& worn : fighter.runes) {
-        if (!RuneConfig::Find(worn.id)) continue;
+        // Events name a rune by its id, so a fighter can have only one of each.
+        const bool isRepeat = std::ranges::count(player.runes(), worn.id, &battle::BattleRune::runeid) > 0;
+        if (isRepeat || !RuneConfig::Find(worn.id)) continue;
         battle::BattleRune& rune = *player.add_runes();
         rune.set_runeid(worn.id);
         rune.set_level(std::max(worn.level, 1));
@@ -65,6 +67,7 @@ stored::BattleRecord OpenRecord(const BattleSetup& setup, uint64_t seed) {
     stored::BattleRecord record;
     record.set_dice(seed);
     record.set_scripted(setup.scripted);
+    record.set_cannotlose(setup.cannotLose);
     record.set_tag(setup.tag);
     record.mutable_info()->set_type(static_cast<int>(setup.type));
 
