@@ -18,6 +18,7 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(RuneBoxes);
     FEATURE(RuneStones);
     FEATURE(Mercenaries);
+    FEATURE(Collection);
     FEATURE(Mail);
     FEATURE(Gifts);
     FEATURE(RedeemCodes);

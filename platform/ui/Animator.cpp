@@ -8,7 +8,7 @@
 #include "platform/time/Tween.h"
 
 struct Animator::Track {
-    enum Property { X, Y, Scale, Rotation, Alpha };
+    enum Property { X, Y, Scale, Rotation, RotationY, Alpha };
     struct Key {
         float time, value;
     };
@@ -26,6 +26,7 @@ struct Animator::Track {
             case Y: return node.SetAnchoredPosition({node.anchoredPosition().x, value});
             case Scale: return node.SetScale(value);
             case Rotation: return node.SetRotation(value);
+            case RotationY: return node.SetRotationY(value);
             case Alpha: return node.SetAlpha(value);
         }
     }
@@ -47,11 +48,11 @@ Animator::State Animator::ParseState(const Markup& element, const Theme& theme) 
     State state{element.Get("name"), ParseValue<bool>(element.Get("autoplay", "false"), theme),
                 ParseValue<bool>(element.Get("loop", "false"), theme)};
     for (const Markup& line : element.children) {
-        Track track{
-            line.Get("target"),
-            static_cast<Track::Property>(ParseChoice(line.Get("property"), {"x", "y", "scale", "rotation", "alpha"})),
-            static_cast<Ease>(
-                ParseChoice(line.Get("ease", "linear"), {"linear", "in", "out", "in-out", "sine", "back"}))};
+        Track track{line.Get("target"),
+                    static_cast<Track::Property>(
+                        ParseChoice(line.Get("property"), {"x", "y", "scale", "rotation", "rotationY", "alpha"})),
+                    static_cast<Ease>(
+                        ParseChoice(line.Get("ease", "linear"), {"linear", "in", "out", "in-out", "sine", "back"}))};
         const std::string keys = line.Get("keys");
         for (const auto key : SplitWords(keys)) {
             const auto pair = SplitWords(key, ':');

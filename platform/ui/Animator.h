@@ -4,7 +4,7 @@
 //         <track target="text" property="y" keys="0:0 0.6:80" ease="out"/>
 //     </state>
 //
-// A track moves x or y (anchored), scale, rotation or alpha of the node at a path below, or of the animator's own.
+// A track moves x, y (anchored), scale, rotation, rotationY or alpha of the node at a path below, or of its own.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "game/ui/common/icons/AblityItem.h"
 #include "game/ui/common/icons/CoinItem.h"
 #include "game/ui/common/icons/PanelItemGet.h"
+#include "game/ui/common/icons/Purse.h"
 #include "game/ui/common/icons/SkillItem.h"
 #include "game/ui/common/icons/TextIcon.h"
 #include "game/ui/common/icons/UIViewItem.h"
@@ -40,7 +41,7 @@ void RegisterCommonComponents() {
     // One line for each feature, so that two features' changes never meet.
     RegisterComponents<PanelTopMessage>();
     RegisterComponents<CardItem, PanelCardInfo, PanelCardInfoUpgrade, PanelCardUnlock>();
-    RegisterComponents<AblityItem, CoinItem, PanelItemGet, SkillItem, TextIcon, UIViewItem>();
+    RegisterComponents<AblityItem, CoinItem, PanelItemGet, Purse, SkillItem, TextIcon, UIViewItem>();
     RegisterComponents<DropDown, PanelNormalTip, TextItem>();
     RegisterComponents<CustomHorizontalLayoutGroup, OutlineEx, Pager, UIDragTarget>();
     RegisterComponents<PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,

@@ -21,7 +21,8 @@ private:
     void OnSelectEffect(int index);
     void OnSelect(const player::RuneStoneInfo& stone);
     void OnUnequip(const player::RuneStoneInfo& stone);
-    void RefreshList(int guid);
+    void ChooseEffect(int index);
+    void RefreshList(int guid, bool stayPage = false);
 
     Handle<UISelectorList> effectList;
     Handle<Label> txtEffectSelect;

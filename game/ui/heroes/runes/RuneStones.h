@@ -12,3 +12,8 @@ using RuneStoneAction = std::function<void(const player::RuneStoneInfo&)>;
 
 // The guid of an empty slot, and of no highlight.
 constexpr int kNoRuneStone = -1;
+
+// Every stone of the player, in the model's order.
+RuneStones OwnedRuneStones();
+// The present records of those of `stones` that the player still owns.
+RuneStones StillOwned(const RuneStones& stones);

@@ -1,0 +1,59 @@
+#include "game/tables/Text.h"
+#include "tests/support/ScreenTour.h"
+
+using namespace player;
+
+namespace {
+
+void Hire(Server::Session& session, int mercenaryId, int level) {
+    Server::FindOrAddById(session.Edit<PlayerInfo>().mutable_employees(), mercenaryId).set_level(level);
+}
+
+using Mercenaries = GameTest;
+
+TEST_F(Mercenaries, TrainingKeepsTheSelectionAndEndsAtTheTopLevel) {
+    Arrange([](Server::Session& session) { Hire(session, 102, 4); });
+    SignInWith({.mercenaryCoins = 9});
+    Open("PanelEmployee");
+    Click("mercenary[1]");
+    EXPECT_EQ(TextOf("textUpgradeCost"), "9/10");
+    Click("PanelEmployee/btnUpgrade");
+    EXPECT_TRUE(SawToast(Text::NotEnoughMercenaryCoins));
+
+    SetBalance(Server::Currency::MercenaryCoin, 50);
+    Click("PanelEmployee/btnUpgrade");
+    WaitUntil([&] { return TextOf("PanelEmployee/textLevel") == "Lv5"; });
+    EXPECT_EQ(TextOf("PanelEmployee/detail/textName"), "Herbalist V");
+    EXPECT_FALSE(IsShown("textUpgradeCost"));
+    EXPECT_TRUE(NodeAt("PanelEmployee/btnUpgrade").grey());
+}
+
+TEST_F(Mercenaries, ALockedOneCannotBeChosenAndNamesWhatItNeeds) {
+    SignIn();
+    Open("PanelEmployee", {std::function<void(int)>([](int) { ADD_FAILURE(); })});
+    Click("mercenary[4]");
+    EXPECT_FALSE(IsShown("btnSure"));
+    EXPECT_THAT(TextOf("PanelTipsSimple/textDesc"), testing::MatchesRegex("Build:.*Bonfire Camp\nHire:.*Squire"));
+    Click("btnAlone");
+    EXPECT_FALSE(IsOpen("PanelEmployee"));
+}
+
+TEST_P(ScreenTour, Mercenaries) {
+    Arrange([](Server::Session& session) {
+        for (const int building : {102, 103})
+            Server::FindOrAddById(session.Edit<PlayerInfo>().mutable_buildings(), building).set_level(1);
+        for (const int mercenary : {101, 102, 104}) Hire(session, mercenary, 3);
+    });
+    SignInWith({.gold = 4200, .mercenaryCoins = 35});
+    Open("PanelEmployee");
+    Click("mercenary[3]");
+    Snap("PanelEmployee");
+    Click("mercenary[4]/btnAdd");
+    Snap("PanelEmployeeUnlock");
+    Click("PanelEmployeeUnlock/btnClose");
+    Open("PanelEmployee", {std::function<void(int)>([](int) {})});
+    Hover("mercenary[6]");
+    Snap("PanelEmployee-picker");
+}
+
+}  // namespace
