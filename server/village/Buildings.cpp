@@ -51,6 +51,22 @@ void BuildFreeBuildings(Session& session) {
         if (row->opencost == 0) Build(session, *row);
 }
 
+// The request does not say how the player pays, but only one way is on offer at a time.
+void PayForBuilding(Session& session, const BuildingConfigItem& row) {
+    if (row.xuezuanOpen == 1) return Spend(session, Currency::Diamond, row.opencost);
+    if (row.unlockLevel > 0 && !IsAreaUnlocked(session, row.id))
+        return Spend(session, Currency::Diamond, row.xuezuanLiji);
+    Spend(session, Currency::Gold, row.opencost);
+}
+
+void UnlockBuilding(Session& session, const player::C2SUnlockBuilding& request) {
+    const auto row = Require(BuildingConfig::Find(request.buildingid()), "no such building");
+    Require(!FindById(session.Read<PlayerInfo>().buildings(), row->id), "it is built already");
+    PayForBuilding(session, *row);
+    Build(session, *row);
+    session.Raise(BuildingUnlocked{row->id});
+}
+
 void UpgradeBuilding(Session& session, const player::C2SUpgradeBuilding& request) {
     const auto row = Require(BuildingConfig::Find(request.buildingid()), "no such building");
     BuildingInfo& building = *Require(FindById(session.Edit<PlayerInfo>().mutable_buildings(), row->id), "not built");
@@ -82,6 +98,7 @@ void CollectGold(Session& session, const player::C2SReceiveGold& request) {
 
 void RegisterBuildings(Features& features) {
     features.OnNewAccount(BuildFreeBuildings);
+    features.OnRequest(UnlockBuilding);
     features.OnRequest(UpgradeBuilding);
     features.OnRequest(CollectGold);
 }

@@ -35,9 +35,7 @@ TEST_F(VillageServer, ABuildingIsPaidTheOneWayThatIsOnOfferAndBringsItsHero) {
     SetRows<BuildingConfig>({{.id = 101, .unlockLevel = 1, .hero1 = 103, .opencost = 70, .xuezuanLiji = 9},
                              {.id = 105, .unlockLevel = 1, .hero1 = 105, .opencost = 70, .xuezuanLiji = 9},
                              {.id = 106, .unlockLevel = 1, .hero1 = 107, .opencost = 30, .xuezuanOpen = 1}});
-    const struct {
-        int id, gold, diamonds;
-    } cases[] = {{101, 70, 0}, {105, 0, 9}, {106, 0, 30}};
+    const struct { int id, gold, diamonds; } cases[] = {{101, 70, 0}, {105, 0, 9}, {106, 0, 30}};
     for (const auto& [id, gold, diamonds] : cases) {
         SCOPED_TRACE(id);
         const std::string request = Format("buildingId: {0}", id);
@@ -56,7 +54,8 @@ TEST_F(VillageServer, ABuildingIsPaidTheOneWayThatIsOnOfferAndBringsItsHero) {
 }
 
 TEST_F(VillageServer, GoldGathersByWholeHoursAtTheRateOfEachLevelUpToTheStore) {
-    SetRows<BuildingConfig>({{.id = 101, .hero1 = 101, .buffCost = {5}, .goldGain = {10, 30}, .goldWarehouse = {50, 100}}});
+    SetRows<BuildingConfig>(
+        {{.id = 101, .hero1 = 101, .buffCost = {5}, .goldGain = {10, 30}, .goldWarehouse = {50, 100}}});
     const auto collected = Record<GoldCollected>();
     EXPECT_EQ(Collect(), 10);
     EXPECT_EQ(Collect(), 0);
@@ -95,8 +94,9 @@ TEST_F(VillageServer, ASecondHeroNeedsItsBuildingAndIsPaidOnce) {
 }
 
 TEST_F(VillageServer, EachSideOfTrainingHasItsOwnPriceAndTheLastStepStillAddsItsBonus) {
-    SetRows<HeroIncConfig>({{.id = 1, .dmgItemneed = 50, .needtype1 = 1, .hpItemneed = 2, .needtype2 = 2},
-                            {.id = 2, .dmgItemneed = 3, .dmgInc = 0.1f, .needtype1 = 2, .hpItemneed = 1, .hpInc = 0.3f}});
+    SetRows<HeroIncConfig>(
+        {{.id = 1, .dmgItemneed = 50, .needtype1 = 1, .hpItemneed = 2, .needtype2 = 2},
+         {.id = 2, .dmgItemneed = 3, .dmgInc = 0.1f, .needtype1 = 2, .hpItemneed = 1, .hpInc = 0.3f}});
     const auto row = HeroConfig::GetItem(101);
     SetBalance(Currency::Gold, 50);
     Arrange([&](Session& session) {
