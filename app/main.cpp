@@ -46,7 +46,7 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--gm", options.launch.enableGM, "Open the developer screen");
     commandLine.add_flag("--test-bench", options.launch.enableTestBench, "Go to the battle test bench after login");
     commandLine.add_flag("!--quiet", options.launch.enableLog, "Write no log");
-    commandLine.set_version_flag("--version", "Velmora " VELMORA_VERSION);
+    commandLine.set_version_flag("--version", "Velmora " + Application::version());
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return Format("velmora: {0}\n", error.what()); });
 }

@@ -28,6 +28,8 @@ fs::path Application::assetFolder() { return current.assetFolder.empty() ? Progr
 
 bool Application::isMobile() { return current.isMobile; }
 
+std::string Application::version() { return VELMORA_VERSION; }
+
 fs::path Application::ProgramFolder() {
     std::error_code unknown;
     return fs::read_symlink("/proc/self/exe", unknown).parent_path();

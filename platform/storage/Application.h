@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Application {
 
@@ -17,6 +18,8 @@ void Configure(Settings settings);
 const std::filesystem::path& dataFolder();
 std::filesystem::path assetFolder();
 bool isMobile();
+// Such as "1.0.0".
+std::string version();
 
 std::filesystem::path ProgramFolder();
 // The user's XDG data folder, such as ~/.local/share; empty when the user has no home.

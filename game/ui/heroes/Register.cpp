@@ -1,5 +1,10 @@
 #include "game/ui/heroes/Register.h"
 
+#include "game/ui/heroes/hero/PanelHeroChoice.h"
+#include "game/ui/heroes/hero/PanelHeroDetail.h"
+#include "game/ui/heroes/hero/PanelHeroInfo.h"
+#include "game/ui/heroes/hero/UIHeroInfoItem.h"
+#include "game/ui/heroes/hero/UIViewHeroInfo.h"
 #include "game/ui/heroes/mercenaries/PanelEmployee.h"
 #include "game/ui/heroes/mercenaries/PanelEmployeeUnlock.h"
 #include "game/ui/heroes/mercenaries/UIEmployeeItem.h"
@@ -21,4 +26,5 @@ void RegisterHeroesComponents() {
     RegisterComponents<PanelRuneStone, PanelRuneStoneEquip, PanelRuneStoneUpgrade, RuneList, RuneStoneItem>();
     RegisterComponents<BoxLight, PanelRuneBox, PanelRuneBoxBuy, PanelRuneGet, RuneBoxItem, RuneItem>();
     RegisterComponents<PanelEmployee, PanelEmployeeUnlock, UIEmployeeItem>();
+    RegisterComponents<PanelHeroChoice, PanelHeroDetail, PanelHeroInfo, UIHeroInfoItem, UIViewHeroInfo>();
 }

@@ -143,7 +143,7 @@ TEST_F(VillageServer, TheShippedBuildingsHouseEveryHeroAndAnnounceTheirOfferings
              {building->var.size(), building->var2.size(), building->goldGain.size(), building->goldWarehouse.size()})
             EXPECT_EQ(size, levels) << building->id;
     }
-    for (const auto offering : XianjiConfig::Where([](const auto& row) { return row.building != 0; })) {
+    for (const auto& offering : XianjiConfig::Where([](const auto& row) { return row.building != 0; })) {
         const auto building = BuildingConfig::GetItem(offering->building);
         const int extra = building->var2.at(offering->buildingLv - 1);
         EXPECT_THAT(building->upEffect2.at(extra - 1), testing::HasSubstr(offering->name));
