@@ -81,7 +81,7 @@ TEST_F(VillageServer, GoldGathersByWholeHoursAtTheRateOfEachLevelUpToTheStore) {
 
 TEST_F(VillageServer, ASecondHeroNeedsItsBuildingAndIsPaidOnce) {
     const auto tavern = BuildingConfig::GetItem(BuildingId::Tavern);
-    SetBalance(Currency::Diamond, 3 * tavern->herocost);
+    SetBalance(Currency::Gold, 3 * tavern->herocost);
     Send<player::C2SUnlockHero>("buildingId: 105");
     EXPECT_FALSE(Owns(tavern->hero2));
 
@@ -90,7 +90,7 @@ TEST_F(VillageServer, ASecondHeroNeedsItsBuildingAndIsPaidOnce) {
     EXPECT_EQ(hero.id(), tavern->hero2);
     EXPECT_EQ(hero.runestone1(), kEmptyRuneSlot);
     Send<player::C2SUnlockHero>("buildingId: 105");
-    EXPECT_EQ(Info().diamond(), 2 * tavern->herocost);
+    EXPECT_EQ(Info().gold(), 2 * tavern->herocost);
 }
 
 TEST_F(VillageServer, EachSideOfTrainingHasItsOwnPriceAndTheLastStepStillAddsItsBonus) {

@@ -12,7 +12,7 @@ class VillageTour : public ScreenTour {
 protected:
     void SignInAsVeteran() {
         Arrange([](Server::Session& session) {
-            for (const auto [id, level] : {std::pair{101, 3}, {102, 2}, {103, 4}, {104, 1}, {107, 5}, {109, 1}}) {
+            for (const auto& [id, level] : {std::pair{101, 3}, {102, 2}, {103, 4}, {104, 1}, {107, 5}, {109, 1}}) {
                 auto& building = Server::FindOrAddById(session.Edit<player::PlayerInfo>().mutable_buildings(), id);
                 building.set_level(level);
                 building.set_begintime(session.now() - 3 * Server::kHour);
