@@ -1,0 +1,8 @@
+// The texts that the battle screen's code chooses; its templates name the others.
+#pragma once
+
+namespace BattleText {
+
+enum Id { EndTurn = 1400, EnemyTurn = 1401 };
+
+}  // namespace BattleText

@@ -1,0 +1,7 @@
+#include "game/ui/battle/overlays/PanelBattleLose.h"
+
+void PanelBattleLose::OnOpen(const Params& param) {
+    BattleOverlay::OnOpen(param);
+    Announce();
+    FadeAway();
+}

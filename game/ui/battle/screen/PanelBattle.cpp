@@ -1,0 +1,196 @@
+#include "game/ui/battle/screen/PanelBattle.h"
+
+#include "game/core/AudioManager.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/UIFrameAnim.h"
+#include "game/models/ModelAdventure.h"
+#include "game/models/ModelBattle.h"
+#include "game/models/ModelGuide.h"
+#include "game/tables/AdvanAreaConfig.h"
+#include "game/tables/Text.h"
+#include "game/ui/battle/BattleText.h"
+#include "game/ui/battle/cards/ViewHandCard.h"
+#include "game/ui/battle/screen/BattleEventForm.h"
+#include "game/ui/battle/screen/BattleResultRoute.h"
+#include "game/ui/battle/side/ViewBattlePlayerInfo.h"
+#include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
+#include "platform/template/Schema.h"
+#include "platform/time/Tween.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using EBattleType = ModelBattle::EBattleType;
+
+std::string BackdropOf(EBattleType type, const AdvanAreaConfig::Row& area, int floor) {
+    if (type == EBattleType::Adventure && area) return floor >= 3 ? area->Back3 : floor == 2 ? area->Back2 : area->pictureBackground;
+    if (type == EBattleType::Dungeon) return "UI/Textures/BattleDungeon/backdrop.png";
+    if (type == EBattleType::Ladder) return "UI/Textures/BattleLadder/backdrop.png";
+    return "UI/Textures/BattleField/backdrop.png";
+}
+
+}  // namespace
+
+void PanelBattle::OnCreate() {
+    UIPanel::OnCreate();
+    for (int index = 0; index < kSideCount; ++index) players.at(index)->Join(*this, index, *players.at(1 - index));
+    btnSetting->onClick.Subscribe(this, &PanelBattle::OnBtnSettingClick);
+    btnEndTurn->onClick.Subscribe(this, &PanelBattle::OnBtnEndTurnClick);
+    btnWin->onClick.Subscribe(this, &PanelBattle::OnBtnWinClick);
+}
+
+void PanelBattle::AddListeners() {
+    ModelBattle& model = ModelBattle::inst();
+    model.onBattleEvent.Subscribe(this, &PanelBattle::OnBattleEvent);
+    model.onBattleResult.Subscribe(this, &PanelBattle::FinishBattle);
+    model.onBattleReconnect.Subscribe(this, &PanelBattle::OnBattleReconnect);
+}
+
+void PanelBattle::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    if (_battleInfo) return;
+    AudioManager::inst().Play("BattleStart");
+    CreateBattle();
+    ShowScenery();
+}
+
+void PanelBattle::OnClose() {
+    UIPanel::OnClose();
+    Tween::KillAll();
+}
+
+void PanelBattle::CreateBattle() {
+    const bool hasBattle = ModelBattle::inst().battleInfo->players_size() == kSideCount;
+    for (const auto& side : players) side->SetActive(hasBattle);
+    btnEndTurn->SetActive(hasBattle);
+    if (!hasBattle) return;
+
+    _battleInfo = ModelBattle::inst().battleInfo;
+    for (const auto& card : _battleInfo->battlecards())
+        if (IsSide(card.ownerindex())) players[card.ownerindex()]->AddBattleCardView(card, true);
+    battleCardList->SetLayoutHorizontal(false);
+    for (const auto& side : players) side->Init(_battleInfo);
+    RefreshEndTurnButton();
+
+    if (EBattleType(_battleInfo->type()) == EBattleType::Adventure && ModelAdventure::inst().adventureInfo->waitforresume())
+        PanelManager::inst().OpenPanel("PanelAdventureResume");
+    StartRoutine(HandleEvent());
+}
+
+void PanelBattle::ShowScenery() {
+    const auto& run = ModelAdventure::inst().adventureInfo;
+    const auto area = run ? AdvanAreaConfig::GetItem(run->id()) : nullptr;
+    if (area) AudioManager::inst().PlayBGM(area->sound);
+    backdrop->SetSprite(BackdropOf(EBattleType(_battleInfo->type()), area, run->curfloor()));
+}
+
+ViewBattlePlayerInfo& PanelBattle::self() const { return *players[ModelBattle::SELF_PLAYER_INDEX]; }
+
+std::vector<ViewHandCard*> PanelBattle::battleCards() const { return ViewHandCard::AllIn(battleCardList->node()); }
+
+bool PanelBattle::isIdle() const { return _evtsQueue.empty() && !self().isInEvent; }
+
+bool PanelBattle::isFinished() const { return btnWin->node().activeSelf(); }
+
+void PanelBattle::LockGuideCard(int index, std::function<void()> callback) {
+    self().LockGuideCard(index, std::move(callback));
+}
+
+// Playback
+
+void PanelBattle::OnBattleEvent(const google::protobuf::RepeatedPtrField<battle::BattleEvent>& evts) {
+    _evtsQueue.insert(_evtsQueue.end(), evts.begin(), evts.end());
+}
+
+Routine PanelBattle::HandleEvent() {
+    while (true) {
+        SetInEvent(!_evtsQueue.empty());
+        if (!_evtsQueue.empty()) {
+            const battle::BattleEvent evt = std::move(_evtsQueue.front());
+            _evtsQueue.pop_front();
+            Routine animation;
+            Guarded("battle event", [&] { animation = Dispatch(evt); });
+            co_await std::move(animation);
+        }
+        co_await NextFrame();
+    }
+}
+
+void PanelBattle::SetInEvent(bool inEvent) {
+    if (self().isInEvent == inEvent) return;
+    for (const auto& side : players) side->isInEvent = inEvent;
+    RefreshEndTurnButton();
+}
+
+// Turns
+
+void PanelBattle::SwitchTurn(int turnIndex) {
+    const bool isOwn = turnIndex == ModelBattle::SELF_PLAYER_INDEX;
+    for (const auto& side : players) side->OnTurnChanged(turnIndex);
+    SetTrunBtnLock(false);
+    (isOwn ? enemyTurnAnim : selfTurnAnim)->SetActive(false);
+    UIFrameAnim& banner = isOwn ? *selfTurnAnim : *enemyTurnAnim;
+    banner.Play();
+    if (auto* entrance = banner.node().Get<Animator>()) entrance->Play("Enter");
+    if (isOwn) AudioManager::inst().Play("turn_start");
+}
+
+void PanelBattle::SetTrunBtnLock(bool isLock) {
+    _turnBtnLock = isLock;
+    RefreshEndTurnButton();
+}
+
+void PanelBattle::RefreshEndTurnButton() {
+    if (!self().battleInfo) return;
+    const bool inTurn = self().playerInfo().isinturn();
+    btnEndTurn->SetUsable(inTurn && !_turnBtnLock);
+    textEndTurn->SetText(Text::Get(inTurn ? BattleText::EndTurn : BattleText::EnemyTurn));
+    endTurnGlow->SetActive(btnEndTurn->interactable() && isIdle() && !self().HasUsableCard());
+}
+
+void PanelBattle::OnBtnEndTurnClick() {
+    if (!self().playerInfo().isinturn() || _turnBtnLock || !_evtsQueue.empty()) return;
+    self().LeaveTurn();
+    ModelBattle::inst().C2SBattleEndTurn();
+    SetTrunBtnLock(true);
+}
+
+// Leaving
+
+void PanelBattle::FinishBattle(const battle::BattleResult& result) {
+    btnEndTurn->SetActive(false);
+    btnSetting->SetActive(false);
+    btnWin->SetActive(true);
+    onBattleResult.Raise(result);
+    RouteBattleResult(result);
+    if (!alive()) return;
+    for (const auto& side : players) side->SetHandCardsLockState(true);
+    _evtsQueue.clear();
+    self().SetBigMode(false, true);
+}
+
+void PanelBattle::OnBattleReconnect() {
+    if (!ModelBattle::inst().battleInfo) return;
+    // The base's close: the screen's own tweens end with it, and those of other screens go on.
+    UIPanel::OnClose();
+    PanelManager::inst().OpenPanel<PanelBattle>();
+    // A step that waits for a card or for the result had told the old screen so.
+    ModelGuide::inst().OpenGuide();
+}
+
+void PanelBattle::OnBtnSettingClick() { PanelManager::inst().OpenPanel("PanelGameSetting", {0}); }
+
+void PanelBattle::OnBtnWinClick() {
+    Log::Info("leaving the battle");
+    ModelGuide::inst().ReportTargetUsed();
+    GameStateManager::inst().EnterState(ModelAdventure::inst().adventureInfo ? GameState::Adventure : GameState::Main);
+}
+
+void PanelBattle::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(players, battleCardList, cardDragRect, backdrop, selfTurnAnim, enemyTurnAnim);
+    BIND_FIELDS(btnSetting, btnEndTurn, btnWin, textEndTurn, endTurnGlow);
+}

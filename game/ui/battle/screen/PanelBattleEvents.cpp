@@ -1,0 +1,86 @@
+// What each battle event does on the screen.
+#include "game/core/AudioManager.h"
+#include "game/models/KeyedList.h"
+#include "game/rules/BattleEventType.h"
+#include "game/ui/battle/cards/ViewHandCard.h"
+#include "game/ui/battle/screen/BattleEventForm.h"
+#include "game/ui/battle/screen/PanelBattle.h"
+#include "game/ui/battle/side/ViewBattlePlayerInfo.h"
+#include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
+
+Routine PanelBattle::Dispatch(const battle::BattleEvent& evt) {
+    if (!IsListedEvent(evt)) {
+        if (evt.has_result()) FinishBattle(evt.result());
+        return {};
+    }
+    const std::optional<int> index = SideOfEvent(evt);
+    if (!index) {
+        Log::Warning("skipped a battle event that cannot be played: {0}", evt.ShortDebugString());
+        return {};
+    }
+    ViewBattlePlayerInfo& side = *players[*index];
+    const auto& values = evt.intarrayparam();
+
+    using Type = BattleEventType;
+    switch (Type(evt.type())) {
+        case Type::DrawCard: AudioManager::inst().Play("draw"); return side.DealCard(evt.handcard());
+        case Type::Hurt: return side.BeHurt(values[1], values[2]);
+        case Type::UseCard: return side.OnUseCard(values[1]);
+        case Type::AddEquip: return side.AddEquip(evt.handcard());
+        case Type::RemoveEquip: return side.OnRemoveEquip(values);
+        case Type::AddHandCard: return side.AddHandCard(evt.handcard());
+        case Type::RemoveHandCards: return side.RemoveHandCards(values);
+        case Type::BattleCardIntoDeck: return side.BattleCardIntoDeck(values[1]);
+        case Type::RemoveBattleCard: return side.OnRemoveBattleCard(values[0]);
+        case Type::BattleCardBackToEquip: return side.BattleCardBackToEquip(values);
+        case Type::UseEquip: return side.OnUseEquip(values[0]);
+        case Type::StealCard: return side.StealCard(values[0]);
+        case Type::BattleCardEnterHand: return side.BattleCardEnterHand(values[0]);
+        case Type::StealEquip: return side.StealEquip(values[0]);
+        case Type::HandCardEnterDeck: return side.HandCardEnterDeck(values, evt.deckcards());
+        case Type::EquipBackToOwner: return side.EquipBackToOwner(values[2], players[values[1]]);
+
+        case Type::SwitchTurn: SwitchTurn(*index); break;
+        case Type::RefreshDeck: side.RefreshDeck(evt.deckcards()); break;
+        case Type::AddToken: side.AddToken(values[1], values[2]); break;
+        case Type::RemoveToken: side.RemoveToken(values[1]); break;
+        case Type::UpdateHp: side.UpdateHp(values[1]); break;
+        case Type::UpdateMp: side.UpdateMp(values[1]); break;
+        case Type::UpdateMaxHp: side.UpdateMaxHp(values[1]); break;
+        case Type::UpdateMaxMp: side.UpdateMaxMp(values[1]); break;
+        case Type::UpdateToken: side.UpdateToken(values[1], values[2]); break;
+        case Type::UpdateBattleCard: UpdateBattleCard(evt.handcard()); break;
+        case Type::UpdateHandCard: side.UpdateHandCard(evt.handcard()); break;
+        case Type::UpdateGraveyard: side.UpdateGraveyard(values); break;
+        case Type::SelectCards: side.OnSelectCards(values); break;
+        case Type::UpdateEquip: side.UpdateEquip(evt.handcard()); break;
+        case Type::UpdateSkill: side.UpdateSkill(evt.skill()); break;
+        case Type::ChooseCard: side.ChooseCard(values[0]); break;
+        case Type::UpdateRune: side.UpdateRune(evt.rune()); break;
+        case Type::ClearItems: side.ClearItems(); break;
+        case Type::AddItem: side.AddItem(evt.handcard()); break;
+        case Type::ChangeState: side.ChangeState(values[0]); break;
+        case Type::ChangeSkill: side.ChangeSkill(evt.skills()); break;
+        case Type::TriggerRune: side.TriggerRune(values[0]); break;
+        case Type::ChooseSkillCard: side.ChooseSkillCard(values[0]); break;
+        case Type::ReplaceBattleCard: ReplaceBattleCard(evt.intparam(), evt.deckcards()); break;
+        case Type::Result: break;
+    }
+    return {};
+}
+
+void PanelBattle::UpdateBattleCard(const battle::BattleHandCard& card) {
+    KeyedList::Replace(*_battleInfo.Edit().mutable_battlecards(), &battle::BattleHandCard::guid, card);
+    if (ViewHandCard* view = ViewHandCard::FindIn(battleCardList->node(), card.guid())) view->RefreshCard(card);
+}
+
+// Only the views change; the snapshot keeps the card that was replaced.
+void PanelBattle::ReplaceBattleCard(int guid, const google::protobuf::RepeatedPtrField<battle::BattleHandCard>& cards) {
+    ViewHandCard* view = ViewHandCard::FindIn(battleCardList->node(), guid);
+    if (!view || !IsSide(view->card().ownerindex())) return;
+    ViewBattlePlayerInfo& owner = *players[view->card().ownerindex()];
+    const Vec2 place = view->node().anchoredPosition();
+    owner.RecycleCard(view);
+    for (const auto& card : cards) owner.AddBattleCardView(card, false).node().SetAnchoredPosition(place);
+    battleCardList->SetLayoutHorizontal(true);
+}

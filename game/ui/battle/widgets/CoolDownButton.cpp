@@ -1,0 +1,29 @@
+#include "game/ui/battle/widgets/CoolDownButton.h"
+
+#include "game/core/UIFrameAnim.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+void CoolDownButton::OnCreate() {
+    turnToNormal->onFinished.Subscribe(this, [this] { turnToNormal->SetActive(false); });
+}
+
+bool CoolDownButton::ShowCoolDown(int turns, bool isInit) {
+    textCoolDown->SetActive(turns > 0);
+    textCoolDown->SetText(turns);
+    if (isCold ? turns != 0 : turns <= 0) return false;
+
+    isCold = !isCold;
+    icon->SetActive(!isCold);
+    turnToCold->SetActive(isCold);
+    turnToNormal->SetActive(false);
+    if (!isInit) (isCold ? turnToCold : turnToNormal)->Play();
+    return true;
+}
+
+void CoolDownButton::Describe(Schema& schema) const {
+    BIND_FIELDS(icon, turnToCold, turnToNormal, textCoolDown);
+    BIND_VALUES(isEnemy);
+    BIND_ACTIONS(OnClick);
+}

@@ -1,0 +1,31 @@
+#include "game/ui/battle/widgets/ViewBattleToken.h"
+
+#include "game/ui/battle/widgets/TokenTexts.h"
+#include "game/ui/common/tips/Tip.h"
+#include "game/ui/common/tips/ToolTip.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+void ViewBattleToken::Init(int tokenId, int count, std::function<void(int)> onClick) {
+    const auto token = TokenConfig::GetItem(tokenId);
+    if (!token) return;
+    _onClick = std::move(onClick);
+    textCount->SetActive(count > 0);
+    textCount->SetText(count);
+    if (std::exchange(_tokenId, tokenId) == tokenId) return;
+
+    icon->SetSprite(token->picture);
+    icon->SetNativeSize();
+    if (node().Get<ToolTip>()) SetTip(*this, [token] { return Tip::Simple(token->name, TokenDesc(*token)); });
+}
+
+void ViewBattleToken::OnPointerClick(const PointerEvent& event) {
+    // A copy, as the callback may give the icon another one.
+    if (const auto onClick = _onClick)
+        onClick(_tokenId);
+    else
+        event.Pass();
+}
+
+void ViewBattleToken::Describe(Schema& schema) const { BIND_FIELDS(icon, textCount); }

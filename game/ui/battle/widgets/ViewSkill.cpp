@@ -1,0 +1,58 @@
+#include "game/ui/battle/widgets/ViewSkill.h"
+
+#include "game/tables/RuneConfig.h"
+#include "game/ui/battle/widgets/BattleRuneItem.h"
+#include "game/ui/battle/widgets/BattleSkillItem.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr int kUsableRuneColor = 2;
+constexpr int kWidestFrame = 3;
+
+bool IsUsableRune(const battle::BattleRune& rune) {
+    const auto row = RuneConfig::Find(rune.runeid());
+    return row && row->color == kUsableRuneColor;
+}
+
+}  // namespace
+
+void ViewSkill::Init(const google::protobuf::RepeatedPtrField<battle::BattleSkill>& skills,
+                     const google::protobuf::RepeatedPtrField<battle::BattleRune>& runes) {
+    int buttons = skills.size();
+    if (const auto rune = std::find_if(runes.begin(), runes.end(), IsUsableRune); rune != runes.end()) {
+        ++buttons;
+        runeItem->Init(*rune);
+        runeItem->SetActive(true);
+    }
+    SetActive(buttons > 0);
+    if (buttons == 0) return;
+
+    if (buttons <= kWidestFrame) back->SetSprite(Format("UI/Sprites/Battle/skill{0}.png", buttons));
+    back->SetNativeSize();
+    itemList->SetActive(!skills.empty());
+    itemList->Show<BattleSkillItem>(skills, [](BattleSkillItem& item, const auto& skill) { item.Init(skill); });
+}
+
+std::vector<BattleSkillItem*> ViewSkill::skillItems() const {
+    std::vector<BattleSkillItem*> items;
+    for (const auto& item : itemList->GetItems()) items.push_back(item->Get<BattleSkillItem>());
+    return items;
+}
+
+void ViewSkill::UpdateSkill(const battle::BattleSkill& skill) {
+    for (BattleSkillItem* item : skillItems())
+        if (item->skill.skillid() == skill.skillid()) return item->Refresh(skill, false);
+}
+
+void ViewSkill::UpdateRune(const battle::BattleRune& rune) {
+    // A side wears up to three runes, and only one of them has a button.
+    if (rune.runeid() == runeItem->rune.runeid()) runeItem->Refresh(rune, false);
+}
+
+void ViewSkill::SetLock(bool isLock) {
+    for (BattleSkillItem* item : skillItems()) item->SetLock(isLock);
+}
+
+void ViewSkill::Describe(Schema& schema) const { BIND_FIELDS(back, itemList, runeItem); }
