@@ -18,7 +18,8 @@ void CardColumn::Arrange() {
     const int count = node().childCount();
     if (!enabled() || count == 0) return;
     const Vec2 card = node().child(0).size();
-    const float step = std::min(card.y + spacing, (node().height() - card.y) / static_cast<float>(std::max(1, count - 1)));
+    const float step =
+        std::min(card.y + spacing, (node().height() - card.y) / static_cast<float>(std::max(1, count - 1)));
     for (int index = 0; index < count; ++index) {
         Node& child = node().child(index);
         const Vec2 corner{node().rect().center().x - card.x / 2, node().rect().max.y - card.y - step * index};

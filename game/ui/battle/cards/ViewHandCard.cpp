@@ -91,10 +91,10 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 }
 
 void ViewHandCard::RefreshCard(int state) {
-    ShowGlow(_isChoose || (isLocal() && usable()));
+    if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : usable());
     const auto row = CardConfig::Find(_card.cardid());
     if (!row) return;
-    item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, false, true, state);
+    item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
     if (_card.istemp()) item->textName->SetText("*" + row->name);
     if (textMultiple) {
         textMultiple->SetActive(_card.multiple() > 0);

@@ -88,7 +88,8 @@ void ViewHandCard::HideInfo() {
 // Dragging
 
 bool ViewHandCard::MayBeDragged() {
-    return isLocal() && usable() && !lockState && !_viewPlayer->IsGuideLockCard(guid()) && !_viewPlayer->isInEvent;
+    if (!isLocal() || _viewPlayer->isInEvent || _viewPlayer->isChoosing()) return false;
+    return usable() && !lockState && !_viewPlayer->IsGuideLockCard(guid());
 }
 
 void ViewHandCard::OnBeginDrag(const PointerEvent& event) {

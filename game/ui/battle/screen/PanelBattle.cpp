@@ -26,7 +26,8 @@ namespace {
 using EBattleType = ModelBattle::EBattleType;
 
 std::string BackdropOf(EBattleType type, const AdvanAreaConfig::Row& area, int floor) {
-    if (type == EBattleType::Adventure && area) return floor >= 3 ? area->Back3 : floor == 2 ? area->Back2 : area->pictureBackground;
+    if (type == EBattleType::Adventure && area)
+        return floor >= 3 ? area->Back3 : floor == 2 ? area->Back2 : area->pictureBackground;
     if (type == EBattleType::Dungeon) return "UI/Textures/BattleDungeon/backdrop.png";
     if (type == EBattleType::Ladder) return "UI/Textures/BattleLadder/backdrop.png";
     return "UI/Textures/BattleField/backdrop.png";
@@ -75,7 +76,8 @@ void PanelBattle::CreateBattle() {
     for (const auto& side : players) side->Init(_battleInfo);
     RefreshEndTurnButton();
 
-    if (EBattleType(_battleInfo->type()) == EBattleType::Adventure && ModelAdventure::inst().adventureInfo->waitforresume())
+    if (EBattleType(_battleInfo->type()) == EBattleType::Adventure &&
+        ModelAdventure::inst().adventureInfo->waitforresume())
         PanelManager::inst().OpenPanel("PanelAdventureResume");
     StartRoutine(HandleEvent());
 }
@@ -122,6 +124,8 @@ Routine PanelBattle::HandleEvent() {
 void PanelBattle::SetInEvent(bool inEvent) {
     if (self().isInEvent == inEvent) return;
     for (const auto& side : players) side->isInEvent = inEvent;
+    // Some cards look at what no event of their own side reports: the opponent's hand or health, the graveyard.
+    if (!inEvent) self().RefreshHandCards();
     RefreshEndTurnButton();
 }
 

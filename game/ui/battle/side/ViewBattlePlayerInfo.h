@@ -97,6 +97,8 @@ public:
     void AddItem(const Card& card);
     void ClearItems();
     void RecycleCard(ViewHandCard* view);
+    // Redraws the hand and the item bar; `state` is a ViewHandCard::RefreshState.
+    void RefreshHandCards(int state = -1);
 
     // ---- Equipment.
     Routine AddEquip(Card equip);
@@ -120,6 +122,7 @@ public:
     // Marks the hand cards that the played card, or the skill, may be given; 0 ends the choice.
     void ChooseCard(int chooseCardGuid);
     void ChooseSkillCard(int skillId);
+    bool isChoosing() const { return _isChoosing; }
     void OnSelectCards(const Ids& ids);
     void SetBigMode(bool value, bool isTween, std::function<void(bool changed)> onTweenComplete = {});
     bool CheckNeedBigMode() const { return false; }
@@ -147,7 +150,6 @@ private:
     Routine MoveCard(Handle<ViewHandCard> card, Handle<Node> destination, bool hide);
     Routine FlyToGraveyard(Handle<ViewHandCard> view);
     Routine RefreshItemTarget(bool isSmooth);
-    void RefreshHandCards(int state = -1);
     void RefreshHandCardCount();
     void RefreshDeckCardCount();
     void RefreshGraveyardCount();
@@ -194,6 +196,7 @@ private:
 
     int _index = 0;
     std::vector<Handle<ViewHandCard>> _handCardList, _itemCardList;
+    bool _isChoosing = false;
     int _guideHandCardIndex = -1;
     std::function<void()> _onUseCardCallback;
 };

@@ -113,10 +113,11 @@ void ViewBattlePlayerInfo::EndChoice() {
 }
 
 void ViewBattlePlayerInfo::SetChoicePending(bool pending) {
+    _isChoosing = pending;
+    RefreshHandCards();
     parent->SetTrunBtnLock(pending);
     if (viewSkill) viewSkill->SetLock(pending);
     if (choiceHint) choiceHint->SetActive(pending);
-    for (const auto& item : _itemCardList) item->lockState = pending;
 }
 
 void ViewBattlePlayerInfo::OnSelectCards(const Ids& ids) {

@@ -38,7 +38,9 @@ std::optional<Card> ViewBattlePlayerInfo::RemoveHandCard(int guid) {
     return card ? card : TakeOut(*EditPlayer().mutable_items(), guid);
 }
 
-std::optional<Card> ViewBattlePlayerInfo::RemoveEquip(int guid) { return TakeOut(*EditPlayer().mutable_equips(), guid); }
+std::optional<Card> ViewBattlePlayerInfo::RemoveEquip(int guid) {
+    return TakeOut(*EditPlayer().mutable_equips(), guid);
+}
 
 std::optional<Card> ViewBattlePlayerInfo::RemoveBattleCard(int guid) {
     return TakeOut(*battleInfo.Edit().mutable_battlecards(), guid);

@@ -1,0 +1,128 @@
+// The battle's stops in the screen tour.
+#include "game/models/ModelAdventure.h"
+#include "game/rules/CardIds.h"
+#include "game/tables/CardConfig.h"
+#include "game/tables/MonsterConfig.h"
+#include "game/ui/battle/cards/CardColumn.h"
+#include "game/ui/battle/cards/HandCardInfo.h"
+#include "game/ui/battle/cards/ViewHandCard.h"
+#include "game/ui/battle/screen/PanelBattle.h"
+#include "game/ui/battle/side/ViewBattlePlayerInfo.h"
+#include "server/battle/Battles.h"
+#include "tests/support/Duelist.h"
+#include "tests/support/ScreenTour.h"
+
+namespace {
+
+std::vector<int> FirstCardsOf(int type, size_t count) {
+    std::vector<int> ids;
+    for (const auto& card : CardConfig::Where([type](const auto& row) { return row.type == type; }))
+        if (ids.size() < count) ids.push_back(card->id);
+    return ids;
+}
+
+class BattleTour : public ScreenTour {
+protected:
+    // A fight in full swing: both sides have tokens, equipment and skills.
+    void StartFight() {
+        SignIn();
+        Push<adventure::S2CAdventureInfo>(
+            "info { id: 101 curFloor: 2 heroInfo { heroId: 101 level: 4 exp: 30 expMax: 120 } }");
+        const auto boss = MonsterConfig::First([](const auto& row) { return row.isBoss == 1; });
+        Server::BattleSetup setup{.type = Server::BattleKind::Adventure,
+                                  .self = Server::Fighter::Hero(101, Server::MaxHeroLevel(101)),
+                                  .enemy = Server::Fighter::Monster(boss->id),
+                                  .scripted = true};
+        const std::vector<int> equipment = FirstCardsOf(CardKind::Equipment, 4);
+        setup.self.deck.insert(setup.self.deck.begin() + 1, {CardId::Duplicate, equipment[3], CardId::BoneColossus});
+        setup.self.deal = 5;
+        setup.self.hp -= 20;
+        setup.self.equips = {equipment[0], equipment[1]};
+        setup.self.items = FirstCardsOf(CardKind::Item, 3);
+        setup.self.runes = {{1012, 2}};
+        setup.self.tokens = {{TokenId::Souls, 3}, {TokenId::Burn, 2}, {TokenId::Stealth, 1}};
+        setup.enemy.equips = {equipment[2]};
+        setup.enemy.tokens.push_back({TokenId::Chill, 1});
+        Arrange([&](Server::Session& session) { Server::StartBattle(session, setup); });
+        duelist.WaitForMove();
+    }
+
+    void Finish(bool won) {
+        Push<battle::S2CBattleResult>(won ? "result { isWin: true score: 240 }" : "result {}");
+        Wait(1.5f);
+    }
+
+    Duelist duelist{*this};
+};
+
+TEST_P(BattleTour, TheBattlefield) {
+    StartFight();
+    duelist.PlayHandCard(0);
+    duelist.Play(*ViewHandCard::AllIn(*Duelist::self().itemParent).front());
+    Click("self/skill");
+    duelist.WaitForMove();
+    MoveTo({640, 560});
+    Wait(2);
+    Snap("PanelBattle");
+
+    Hover(*Duelist::self().handViews().at(2));
+    Snap("PanelBattle-hover");
+    Press(*Duelist::self().handViews().at(1));
+    MoveTo(CenterOf(*Duelist::self().handViews().at(1)) + Vec2(0, 20));
+    MoveTo({330, 330});
+    Snap("PanelBattle-drag");
+    MoveTo({640, 60});
+    Release();
+
+    duelist.PlayHandCard(0);
+    MoveTo({640, 560});
+    Snap("PanelBattle-choice");
+}
+
+TEST_P(BattleTour, TheListsAndTheTips) {
+    StartFight();
+    for (const auto& [control, picture] : {std::pair{"self/tipsTrigger", "PanelTipsBattleHero-battle"},
+                                           {"enemy/tipsTrigger", "PanelTipsBattleMonster-battle"},
+                                           {"self/hpTrigger", "PanelTipsString-battle"},
+                                           {"self/skill", "PanelTipsSkill-battle"},
+                                           {"self/runeItem", "PanelTipsRune-battle"},
+                                           {"self/token", "PanelTipsSimple-token"}}) {
+        Hover(control);
+        Snap(picture);
+    }
+    Click("self/token");
+    Snap("PanelBattle-tokens");
+    Click("self/buff/btnClose");
+
+    Click("btnDeck");
+    Snap("PanelCardList");
+    Click("PanelCardList/btnClose");
+
+    const ViewHandCard& card = *Duelist::self().handViews().at(3);
+    Duelist::self().handCardInfo->Show({card.node(), Duelist::self().handViews().at(0)->card().cardid()});
+    Snap("PanelBattle-cardInfo");
+    Duelist::self().handCardInfo->Hide();
+
+    Open("PanelBattleSelectCards", {std::vector<int>{CardId::Combust, CardId::SwiftBoots, CardId::Twilight}});
+    Snap("PanelBattleSelectCards");
+}
+
+TEST_P(BattleTour, TheResults) {
+    StartFight();
+    ModelAdventure::inst().addCoint = 18;
+    Finish(true);
+    Snap("PanelBattleWin");
+    Click("PanelBattleWin/back");
+
+    Open("PanelBattleResult", {Make<battle::BattleResult>("isWin: true score: 240")});
+    Wait(1.2f);
+    Snap("PanelBattleResult");
+    WaitUntilGone("PanelBattleResult");
+
+    Finish(false);
+    Snap("PanelBattleLose");
+}
+
+IN_BOTH_LANGUAGES(BattleTour);
+
+}  // namespace
