@@ -1,0 +1,92 @@
+#include "tests/server/adventure/RunTest.h"
+
+#include "platform/base/Format.h"
+#include "server/adventure/Road.h"
+#include "server/adventure/RunDeck.h"
+#include "server/battle/Battles.h"
+#include "tests/support/SensiblePlayer.h"
+
+using namespace adventure;
+
+namespace {
+
+constexpr int kMostMovesInARun = 400;
+
+std::unique_ptr<Message> RequestFor(const RunMove& move) {
+    const auto make = [&]<class Request>(Request, const char* fields) -> std::unique_ptr<Message> {
+        return std::make_unique<Request>(Make<Request>(Format(fields, move.cellGuid, move.value)));
+    };
+    switch (move.kind) {
+        case RunMove::Kind::TakeAward: return make(C2SAdventureUpgradeAward(), "cardId: {1}");
+        case RunMove::Kind::PutInSlot: return make(C2SEquipCard(), "cardId: {1} isEquip: true");
+        case RunMove::Kind::TakeOffer: return make(C2SAdventureChooseCard(), "cellGuid: {0} cardGuid: {1}");
+        case RunMove::Kind::Upgrade: return make(C2SAdventureUpgradeCard(), "cellGuid: {0} cardId: {1}");
+        case RunMove::Kind::Remove: return make(C2SAdventureDeleteCard(), "cellGuid: {0} cardId: {1}");
+        case RunMove::Kind::DoOption: return make(C2SDoOption(), "guid: {0} optionIndex: {1}");
+        case RunMove::Kind::UseAbility: return make(C2SUseAbility(), "param1: {0}");
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Answers RunTest::Enter(int heroId, int areaId) {
+    Arrange([=](Server::Session& session) { GrantHero(session, heroId); });
+    return Send<C2SEnterAdventure>(Format("id: {0} heroId: {1}", areaId, heroId));
+}
+
+std::optional<CellInfo> RunTest::FindCell(int guid) {
+    const AdventureInfo run = Run();
+    for (const CellInfo& cell : run.cellinfos())
+        if (cell.guid() == guid) return cell;
+    return std::nullopt;
+}
+
+int RunTest::CopiesInDeck(int cardId) { return std::ranges::count(Server::CopiesIn(Run().cardinfos()), cardId); }
+
+void RunTest::Change(const std::function<void(Server::Run&)>& change) {
+    Arrange([&](Server::Session& session) {
+        Server::Run run = Server::Run::Of(session);
+        change(run);
+    });
+}
+
+void RunTest::SetCoins(int coins) {
+    Change([=](Server::Run& run) { run.info.set_coin(coins); });
+}
+
+int RunTest::Lay(int cellId) {
+    Change([=](Server::Run& run) { *run.info.add_cellinfos() = MakeCell(run, cellId); });
+    return Run().cellinfos().rbegin()->guid();
+}
+
+int RunTest::LayMonster(int monsterId, bool isBoss) {
+    Change([=](Server::Run& run) { *run.info.add_cellinfos() = MakeMonsterCell(run, monsterId, isBoss); });
+    return Run().cellinfos().rbegin()->guid();
+}
+
+Answers RunTest::DoOption(int cellGuid, int index) {
+    return Send<C2SDoOption>(Format("guid: {0} optionIndex: {1}", cellGuid, index));
+}
+
+Answers RunTest::Fight(int cellGuid, bool win) {
+    DoOption(cellGuid);
+    return Arrange([=](Server::Session& session) { DecideBattle(session, win); });
+}
+
+Answers RunTest::PlayOn(Battles battles) {
+    Answers last;
+    for (int moves = 0; HasRun() && !Run().waitforresume(); ++moves) {
+        if (moves == kMostMovesInARun) throw std::runtime_error("the run does not end");
+        if (Run().curbattlecellguid() != 0) {
+            last = Arrange([=](Server::Session& session) {
+                battles == Battles::Won ? DecideBattle(session, true) : AutoPlayBattle(session);
+            });
+            continue;
+        }
+        const auto request = RequestFor(SensibleMove(Run()));
+        last = Send(*request);
+        if (WasRefused()) throw std::runtime_error("refused: " + request->GetTypeName() + " " + request->DebugString());
+    }
+    return last;
+}
