@@ -15,6 +15,7 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(Perks);
     FEATURE(Battles);
     FEATURE(TestBench);
+    FEATURE(Adventure);
     FEATURE(RuneBoxes);
     FEATURE(RuneStones);
     FEATURE(Mercenaries);
