@@ -65,23 +65,22 @@ enum Id {
 };
 }
 
-// An ability has the id of its hero.
 namespace AbilityId {
 enum Id {
-    HerbalBrew = 101,
+    SecondWind = 101,
     Study = 102,
-    ColdStare = 103,
-    Grace = 104,  // works by itself, after each victory
-    StreetShow = 105,
+    Restock = 103,
+    Recovery = 104,  // works by itself, after each victory
+    Scavenge = 105,
     Foresight = 106,  // only shows the coming cells
-    Refine = 107,
+    Hone = 107,
     Toughen = 108,
-    LightFingers = 109,
+    Inspiration = 109,
     Ambush = 110,
-    Pilgrimage = 111,
-    Gust = 112,
-    LuckyStumble = 113,
-    RiskyDig = 114,
-    SilverTongue = 115,
+    Echo = 111,
+    Detour = 112,
+    Transmute = 113,
+    BloodPact = 114,
+    Haggle = 115,
 };
 }

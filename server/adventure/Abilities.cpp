@@ -12,13 +12,13 @@ namespace Server {
 namespace {
 
 // AbilityConfig has no column for these, so its texts repeat them.
-constexpr int kHerbalBrewPercent = 35;
+constexpr int kSecondWindPercent = 35;
 constexpr int kStudyPercent = 30;
-constexpr int kGraceHealth = 10;
-constexpr int kStreetShowCoins = 25;
+constexpr int kRecoveryHealth = 10;
+constexpr int kScavengeCoins = 25;
 constexpr int kToughenHealth = 8;
 constexpr int kAmbushPercent = 35;
-constexpr int kRiskyDigHealth = 20;
+constexpr int kBloodPactHealth = 20;
 constexpr int kHagglePercent = 50;
 
 void Restock(Run& run, int guid) {
@@ -38,14 +38,14 @@ int PlaceBeforeBoss(const Run& run) {
     return std::ranges::find_if(run.state.road(), IsEssential) - run.state.road().begin();
 }
 
-void Repeat(Run& run, int guid) {
+void Echo(Run& run, int guid) {
     const Cell& cell = run.cell(guid);
     Require(cell.monsterid() == 0 && !IsEssential(cell), "the cell cannot come again");
     InsertCell(run, MakeCell(run, cell.cellid()), PlaceBeforeBoss(run));
     LayCells(run);
 }
 
-void Postpone(Run& run, int guid) {
+void Detour(Run& run, int guid) {
     Cell cell = run.cell(guid);
     Require(run.state.road_size() > 0, "nothing can take its place");
     cell.set_guid(run.NewGuid());
@@ -53,14 +53,14 @@ void Postpone(Run& run, int guid) {
     RemoveCell(run, guid);
 }
 
-void TurnIntoChest(Run& run, int guid) {
+void Transmute(Run& run, int guid) {
     Require(!IsEssential(run.cell(guid)), "the floor needs the cell");
     InsertCell(run, MakeCell(run, CellId::TreasureChest), 0);
     RemoveCell(run, guid);
 }
 
-void Dig(Run& run, int) {
-    Hurt(run, kRiskyDigHealth);
+void BloodPact(Run& run, int) {
+    Hurt(run, kBloodPactHealth);
     OfferUpgradedAward(run);
 }
 
@@ -76,19 +76,19 @@ void Haggle(Run& run, int guid) {
 }
 
 const std::map<int, void (*)(Run&, int targetGuid)> kAbilities = {
-    {AbilityId::HerbalBrew, [](Run& run, int) { HealPercent(run, kHerbalBrewPercent); }},
+    {AbilityId::SecondWind, [](Run& run, int) { HealPercent(run, kSecondWindPercent); }},
     {AbilityId::Study, [](Run& run, int) { GainExperience(run, PercentOf(run.hero().expmax(), kStudyPercent)); }},
-    {AbilityId::ColdStare, Restock},
-    {AbilityId::StreetShow, [](Run& run, int) { AddCoins(run, kStreetShowCoins); }},
-    {AbilityId::Refine, [](Run& run, int) { Require(UpgradeRandomCard(run), "no card can be upgraded"); }},
+    {AbilityId::Restock, Restock},
+    {AbilityId::Scavenge, [](Run& run, int) { AddCoins(run, kScavengeCoins); }},
+    {AbilityId::Hone, [](Run& run, int) { Require(UpgradeRandomCard(run), "no card can be upgraded"); }},
     {AbilityId::Toughen, [](Run& run, int) { AddMaxHealth(run, kToughenHealth); }},
-    {AbilityId::LightFingers, [](Run& run, int) { OfferAward(run); }},
+    {AbilityId::Inspiration, [](Run& run, int) { OfferAward(run); }},
     {AbilityId::Ambush, Ambush},
-    {AbilityId::Pilgrimage, Repeat},
-    {AbilityId::Gust, Postpone},
-    {AbilityId::LuckyStumble, TurnIntoChest},
-    {AbilityId::RiskyDig, Dig},
-    {AbilityId::SilverTongue, Haggle},
+    {AbilityId::Echo, Echo},
+    {AbilityId::Detour, Detour},
+    {AbilityId::Transmute, Transmute},
+    {AbilityId::BloodPact, BloodPact},
+    {AbilityId::Haggle, Haggle},
 };
 
 void UseAbility(Session& session, const adventure::C2SUseAbility& request) {
@@ -108,7 +108,7 @@ void UseAbility(Session& session, const adventure::C2SUseAbility& request) {
 void RestAbility(Run& run) {
     adventure::AbilityInfo& ability = *run.info.mutable_abilityinfo();
     ability.set_colddown(std::max(ability.colddown() - 1, 0));
-    if (ability.ablilityid() == AbilityId::Grace) Heal(run, kGraceHealth);
+    if (ability.ablilityid() == AbilityId::Recovery) Heal(run, kRecoveryHealth);
 }
 
 void SpringAmbush(const Run& run, int cellGuid, Fighter& monster) {

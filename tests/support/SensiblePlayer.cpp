@@ -40,9 +40,9 @@ Move FillSlots(const Run& run) {
 Move UseAbility(const Run& run) {
     if (run.abilityinfo().colddown() > 0) return {};
     switch (run.abilityinfo().ablilityid()) {
-        case AbilityId::HerbalBrew: return IsHurt(run) ? Move(RunMove{Kind::UseAbility}) : Move();
+        case AbilityId::SecondWind: return IsHurt(run) ? Move(RunMove{Kind::UseAbility}) : Move();
         case AbilityId::Study:
-        case AbilityId::StreetShow:
+        case AbilityId::Scavenge:
         case AbilityId::Toughen: return RunMove{Kind::UseAbility};
         default: return {};
     }

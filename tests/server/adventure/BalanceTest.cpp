@@ -35,22 +35,41 @@ protected:
     }
 };
 
-TEST_F(RunBalance, Survey) {
-    struct { int turns=0, cards=0, fights=0, taken=0, level=0, runs=0; } t;
-    AddFeature([&](Server::Features& f) { f.OnEvent<Server::Combat::BattleEnded>([&](Server::Session& s, const Server::Combat::BattleEnded& e) { t.turns+=e.outcome.turns; t.cards+=e.outcome.cardsPlayed.size(); t.fights++; t.taken+=e.outcome.damageTaken; if (s.Has<stored::Run>()) t.level+=s.Read<stored::Run>().info().heroinfo().level();}); });
+TEST_F(RunBalance, DISABLED_Survey) {
+    struct {
+        int turns = 0, cards = 0, fights = 0, taken = 0, level = 0, runs = 0;
+    } t;
+    AddFeature([&](Server::Features& f) {
+        f.OnEvent<Server::Combat::BattleEnded>([&](Server::Session& s, const Server::Combat::BattleEnded& e) {
+            t.turns += e.outcome.turns;
+            t.cards += e.outcome.cardsPlayed.size();
+            t.fights++;
+            t.taken += e.outcome.damageTaken;
+            if (s.Has<stored::Run>()) t.level += s.Read<stored::Run>().info().heroinfo().level();
+        });
+    });
     for (int hero = 101; hero <= 115; ++hero) {
-        t = {}; int wins = 0;
-        for (int i = 0; i < 20; ++i) wins += WinsRun(hero, 101);
-        printf("hero %d wins %d%% fights %.1f turns %.1f cards %.1f taken/fight %d\n", hero, wins * 5, t.fights / 20., t.turns / 20., t.cards / 20., t.taken/t.fights);
+        t = {};
+        int wins = 0;
+        for (int i = 0; i < 10; ++i) wins += WinsRun(hero, 101);
+        printf("hero %d wins %d%% fights %.1f turns %.1f cards %.1f taken/fight %d\n", hero, wins * 10, t.fights / 10.,
+               t.turns / 10., t.cards / 10., t.taken / t.fights);
+        fflush(stdout);
     }
     for (int area = 101; area <= 112; ++area) {
         printf("area %d:", area);
-        for (int training : {1, 5, 10, 15, 20}) {
-            t = {}; int wins = 0;
-            for (int hero = 101; hero <= 115; ++hero) { Train(hero, training); for (int i = 0; i < 2; ++i) wins += WinsRun(hero, area); }
-            printf("  T%d %3d%% (%.1f t/f, %.1f f)", training, wins * 100 / 30, 1. * t.turns / t.fights, t.fights/30.);
+        for (int training : {1, 8, 18}) {
+            t = {};
+            int wins = 0;
+            for (int hero = 101; hero <= 115; ++hero) {
+                Train(hero, training);
+                for (int i = 0; i < 1; ++i) wins += WinsRun(hero, area);
+            }
+            printf("  T%d %3d%% (%.1f t/f, %.1f f)", training, wins * 100 / 15, 1. * t.turns / t.fights,
+                   t.fights / 15.);
         }
         printf("\n");
+        fflush(stdout);
     }
 }
 

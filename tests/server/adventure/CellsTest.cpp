@@ -4,6 +4,7 @@
 #include "game/tables/AdventureIds.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/CardlockConfig.h"
+#include "game/tables/HeroConfig.h"
 #include "game/tables/XianjiConfig.h"
 #include "platform/base/Format.h"
 #include "protocol/battle.pb.h"
@@ -30,6 +31,10 @@ protected:
         Send<Request>(request);
         EXPECT_TRUE(WasRefused()) << request;
         EXPECT_EQ(Read<stored::Run>().DebugString(), before) << request;
+    }
+
+    void EnterWith(int abilityId) {
+        Enter(HeroConfig::First([=](const HeroConfigItem& hero) { return hero.abilltyID == abilityId; })->id);
     }
 
     void Build(int buildingId, int level) {
@@ -172,12 +177,14 @@ TEST_F(RunCells, AnOfferingSpendsAnAwardAndDrawsOnlyWhatTheVillageHasUnlocked) {
 }
 
 TEST_F(RunCells, EachAbilityChangesTheRunAndThenRestsUntilEnoughVictories) {
-    const std::map<int, int> targets = {{AbilityId::ColdStare, CellId::Merchant}, {AbilityId::Pilgrimage, CellId::Well},
-                                        {AbilityId::Gust, CellId::Well},          {AbilityId::LuckyStumble, CellId::Well},
-                                        {AbilityId::SilverTongue, CellId::Tavern}};
+    const std::map<int, int> targets = {{AbilityId::Restock, CellId::Merchant},
+                                        {AbilityId::Echo, CellId::Well},
+                                        {AbilityId::Detour, CellId::Well},
+                                        {AbilityId::Transmute, CellId::Well},
+                                        {AbilityId::Haggle, CellId::Tavern}};
     for (const auto& ability : AbilityConfig::list()) {
         SCOPED_TRACE(ability->name);
-        Enter(ability->id);
+        EnterWith(ability->id);
         ASSERT_EQ(Run().abilityinfo().ablilityid(), ability->id);
         EXPECT_EQ(Run().previewcells_size() > 0, ability->id == AbilityId::Foresight);
         Change([](Server::Run& run) { run.hero().set_hp(50); });
@@ -200,8 +207,8 @@ TEST_F(RunCells, EachAbilityChangesTheRunAndThenRestsUntilEnoughVictories) {
 }
 
 TEST_F(RunCells, NoAbilityTakesAwayTheBossOrTheWayOut) {
-    for (int heroId : {AbilityId::Pilgrimage, AbilityId::LuckyStumble}) {
-        Enter(heroId);
+    for (int abilityId : {AbilityId::Echo, AbilityId::Transmute}) {
+        EnterWith(abilityId);
         ExpectRefused<C2SUseAbility>(Format("param1: {0}", LayMonster(kGoblinChief, true)));
         ExpectRefused<C2SUseAbility>(Format("param1: {0}", Lay(CellId::WayOnward)));
         Send<C2SGiveUpAdventure>();
@@ -209,7 +216,7 @@ TEST_F(RunCells, NoAbilityTakesAwayTheBossOrTheWayOut) {
 }
 
 TEST_F(RunCells, AnAmbushedMonsterStartsWounded) {
-    Enter(AbilityId::Ambush);
+    EnterWith(AbilityId::Ambush);
     const int guid = LayMonster(kSlime);
     Send<C2SUseAbility>(Format("param1: {0}", guid));
     const battle::BattlePlayer monster = DoOption(guid).Last<battle::S2CEnterBattle>().info().players(1);
