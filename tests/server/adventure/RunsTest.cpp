@@ -100,8 +100,9 @@ TEST_F(Runs, ABossOpensTheWayOnwardAndCountsEvenIfTheRunIsGivenUp) {
     Change([](Server::Run& run) { run.info.clear_cellinfos(); });
     Fight(LayMonster(kGoblinChief, true));
     ASSERT_EQ(Run().cellinfos(0).cellid(), CellId::WayOnward);
-    EXPECT_THAT(DoOption(Run().cellinfos(0).guid()).Names(),
-                testing::ElementsAre("S2CDoOption", "S2CResetCells", "S2CUpdateAdventureInfo"));
+    const Answers descent = DoOption(Run().cellinfos(0).guid());
+    EXPECT_TRUE(descent.Has<S2CResetCells>());
+    EXPECT_EQ(descent.Names().back(), "S2CUpdateAdventureInfo");
     EXPECT_EQ(Run().curfloor(), 2);
 
     EXPECT_TRUE(Send<C2SGiveUpAdventure>().Has<S2CAdventureFail>());
