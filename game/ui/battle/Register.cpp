@@ -1,5 +1,8 @@
 #include "game/ui/battle/Register.h"
 
+#include "game/ui/battle/bench/PanelBattleTest.h"
+#include "game/ui/battle/bench/ViewBattleTestPlayerInfo.h"
+#include "game/ui/battle/bench/ViewBattleTestTokenItem.h"
 #include "game/ui/battle/cards/BattleCardPool.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/HandCardInfo.h"
@@ -29,4 +32,5 @@ void RegisterBattleComponents() {
     RegisterComponents<ViewBattleToken, BuffView, BuffItem>();
     RegisterComponents<PanelBattleWin, PanelBattleLose, PanelBattleResult>();
     RegisterComponents<PanelBattleSelectCards, CardSelectItem, PanelCardList>();
+    RegisterComponents<PanelBattleTest, ViewBattleTestPlayerInfo, ViewBattleTestTokenItem>();
 }

@@ -1,0 +1,152 @@
+#include "game/tables/Text.h"
+#include "platform/storage/Files.h"
+#include "protocol/battle.pb.h"
+#include "server/battle/Battles.h"
+#include "tests/support/ScreenTour.h"
+
+namespace {
+
+constexpr auto kReadySlot = R"({
+    "self": {"playerId": 108, "isHero": true, "level": 5, "hp": 150, "isAI": true,
+             "cardList": [{"cardId": 101081, "cardCount": 4}, {"cardId": 101083}, {"cardId": 7}, {"cardId": 100481},
+                          {"cardId": 100007, "cardCount": 2}],
+             "equipList": [{"cardId": 100019}, {"cardId": 100448}],
+             "tokenList": [{"tokenId": 1001, "tokenCount": 12}, {"tokenId": 7}, {"tokenId": 1002, "tokenCount": 2}]},
+    "enemy": {"playerId": 2012, "mp": 4, "cardList": [{"cardId": 103018, "cardCount": 2}, {"cardId": 103002, "cardCount": 5}],
+              "equipList": [{"cardId": 103031}], "tokenList": [{"tokenId": 1030, "tokenCount": 6}, {"tokenId": 2003}]}})";
+
+template <class Fixture>
+class OnTheBench : public Fixture {
+protected:
+    OnTheBench() { this->options.testBench = true; }
+
+    std::filesystem::path FileOf(int slot) const {
+        return this->dataFolder.path() / "BattleTestInfo" / ("Info" + std::to_string(slot) + ".asset");
+    }
+};
+
+class TestBench : public OnTheBench<GameTest> {
+protected:
+    void Add(const std::string& side, const std::string& what, const std::string& id) {
+        Type(side + "/input" + what + "Id", id);
+        Click(side + "/btnAdd" + what);
+    }
+    void ExpectBeginToSay(int textId) {
+        Click("btnBegin");
+        EXPECT_EQ(TextOf("PanelBattleTest/message"), Text::Get(textId));
+        Wait(2.1f);
+        EXPECT_FALSE(IsShown("PanelBattleTest/message"));
+    }
+};
+
+TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
+    SignIn();
+    Click("toggleList/[3]");
+    ExpectBeginToSay(Text::TestMonsterUnknown);
+    EXPECT_FALSE(IsShown("self/inputLevel"));
+    Click("self/isHeroToggle");
+    ExpectBeginToSay(Text::TestHeroUnknown);
+    Type("self/playerIdField", "101");
+    ExpectBeginToSay(Text::TestDeckEmpty);
+    Add("self", "Card", "100001");
+    ExpectBeginToSay(Text::TestLevelOutOfRange);
+    Type("self/inputLevel", "16");
+    ExpectBeginToSay(Text::TestLevelOutOfRange);
+    Type("self/inputLevel", "15");
+    Type("self/inputHP", "80");
+    Add("self", "Equip", "100019");
+    Type("enemy/inputTokenCount", "-2");
+    Add("enemy", "Token", "1003");
+    Type("enemy/playerIdField", "1002");
+    Type("enemy/inputCardCount", "3");
+    ExpectBeginToSay(Text::TestDeckEmpty);
+    EXPECT_FALSE(std::filesystem::exists(FileOf(3)));
+
+    Add("enemy", "Card", "103001");
+    Click("btnBegin");
+    WaitForState("Battle");
+    EXPECT_EQ(
+        seen.sent.Last<battle::C2SBattleTest>().ShortDebugString(),
+        "self { cards { cardId: 100001 count: 1 } equips { cardId: 100019 count: 1 } heroId: 101 hp: 80 level: 15 } "
+        "enemy { cards { cardId: 103001 count: 3 } tokens { tokenId: 1003 intParam: -2 } monsterId: 1002 }");
+    EXPECT_EQ(
+        Files::Read(FileOf(3)),
+        R"({"enemy":{"cardList":[{"cardId":103001,"cardCount":3}],"tokenList":[{"tokenId":1003,"tokenCount":-2}],)"
+        R"("equipList":[],"playerId":1002,"isHero":false,"hp":0,"mp":0,"level":0,"isAI":false},)"
+        R"("self":{"cardList":[{"cardId":100001,"cardCount":1}],"tokenList":[],)"
+        R"("equipList":[{"cardId":100019,"cardCount":1}],"playerId":101,"isHero":true,"hp":80,"mp":0,"level":15,)"
+        R"("isAI":false}})");
+
+    Arrange([](Server::Session& session) { Server::DecideBattle(session, true); });
+    WaitForState("BattleTest");
+    Click("toggleList/[3]");
+    EXPECT_EQ(TextOf("self/inputHP"), "80");
+    Click("btnQuit");
+    WaitForState("Main");
+}
+
+TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
+    SignIn();
+    Type("self/inputTokenCount", "0");
+    for (const auto& [what, id] : {std::pair("Card", "100001"), {"Equip", "100019"}, {"Token", "1001"}}) {
+        const std::string list = std::string("self/list") + what;
+        for (auto typed : {"7", id, id}) Add("self", what, typed);
+        EXPECT_EQ(ShownChildren(list), 1) << what;
+        Click(list + (what == std::string("Token") ? "/token" : "/[0]"));
+        EXPECT_EQ(ShownChildren(list), 0) << what;
+    }
+    Type("self/inputTokenCount", "x");
+    Add("self", "Token", "1001");
+    EXPECT_EQ(ShownChildren("self/listToken"), 0);
+}
+
+TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
+    Files::WriteAtomically(FileOf(0), kReadySlot);
+    SignIn();
+    EXPECT_EQ(ShownChildren("self/listCard"), 4);
+    Type("self/inputHP", "1");
+    Click("toggleList/[1]");
+    EXPECT_EQ(TextOf("self/inputHP"), "");
+    Click("toggleList/[0]");
+    EXPECT_EQ(TextOf("self/inputHP"), "150");
+
+    Click("btnBegin");
+    WaitForState("Battle");
+    EXPECT_FALSE(seen.sent.Last<battle::C2SBattleTest>().self().isai());
+    EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::EndsWith(R"("isAI":true}})"));
+}
+
+TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
+    const std::string broken[] = {"{", "[]", R"({"self": {"hp": 1e99}})", R"({"self": {"cardList": 3}})",
+                                  R"({"self": {"hp": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}"};
+    for (int slot = 0; slot < std::ssize(broken); ++slot) Files::WriteAtomically(FileOf(slot), broken[slot]);
+    Files::WriteAtomically(FileOf(9), kReadySlot);
+    SignIn();
+    for (int slot = 0; slot < std::ssize(broken); ++slot) {
+        Click("toggleList/[" + std::to_string(slot) + "]");
+        EXPECT_EQ(log.Take("cannot read"), 1) << slot;
+        EXPECT_EQ(ShownChildren("self/listCard"), 0);
+    }
+
+    // A slot that cannot be written still starts its battle.
+    Click("toggleList/[9]");
+    std::filesystem::remove(FileOf(9));
+    std::filesystem::create_directories(FileOf(9) / "in the way");
+    Click("btnBegin");
+    WaitForState("Battle");
+    EXPECT_EQ(log.Take("Info9.asset"), 1);
+}
+
+using TestBenchTour = OnTheBench<ScreenTour>;
+IN_BOTH_LANGUAGES(TestBenchTour);
+
+TEST_P(TestBenchTour, Bench) {
+    Files::WriteAtomically(FileOf(0), kReadySlot);
+    SignIn();
+    Snap("PanelBattleTest");
+    Click("toggleList/[1]");
+    Click("btnBegin");
+    Snap("PanelBattleTest-refused");
+}
+
+}  // namespace
