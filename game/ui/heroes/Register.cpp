@@ -1,5 +1,12 @@
 #include "game/ui/heroes/Register.h"
 
+#include "game/ui/heroes/collection/PanelCollection.h"
+#include "game/ui/heroes/collection/UIViewCollectionCard.h"
+#include "game/ui/heroes/collection/UIViewCollectionCardItem.h"
+#include "game/ui/heroes/collection/UIViewCollectionLockedCard.h"
+#include "game/ui/heroes/collection/UIViewCollectionLockedCardItem.h"
+#include "game/ui/heroes/collection/UIViewCollectionMonster.h"
+#include "game/ui/heroes/collection/UIViewCollectionMonsterItem.h"
 #include "game/ui/heroes/hero/PanelHeroChoice.h"
 #include "game/ui/heroes/hero/PanelHeroDetail.h"
 #include "game/ui/heroes/hero/PanelHeroInfo.h"
@@ -26,5 +33,7 @@ void RegisterHeroesComponents() {
     RegisterComponents<PanelRuneStone, PanelRuneStoneEquip, PanelRuneStoneUpgrade, RuneList, RuneStoneItem>();
     RegisterComponents<BoxLight, PanelRuneBox, PanelRuneBoxBuy, PanelRuneGet, RuneBoxItem, RuneItem>();
     RegisterComponents<PanelEmployee, PanelEmployeeUnlock, UIEmployeeItem>();
+    RegisterComponents<PanelCollection, UIViewCollectionCard, UIViewCollectionCardItem, UIViewCollectionLockedCard,
+                       UIViewCollectionLockedCardItem, UIViewCollectionMonster, UIViewCollectionMonsterItem>();
     RegisterComponents<PanelHeroChoice, PanelHeroDetail, PanelHeroInfo, UIHeroInfoItem, UIViewHeroInfo>();
 }

@@ -11,10 +11,29 @@ void Hire(Server::Session& session, int mercenaryId, int level) {
 
 using Mercenaries = GameTest;
 
+TEST_F(Mercenaries, OneIsHiredAndTakenAlong) {
+    SignInWith({.gold = 500});
+    Click("PanelMain/btnProfession");
+    Click("PanelHeroInfo/btnEmployeeAdd");
+    Click("mercenary[1]/btnAdd");
+    Click("PanelEmployeeUnlock/btnUnlock");
+    EXPECT_TRUE(SawToast(Text::NeedMoreGold));
+    Click("PanelEmployeeUnlock/btnClose");
+
+    Click("mercenary[0]/btnAdd");
+    Click("PanelEmployeeUnlock/btnUnlock");
+    WaitUntilGone("PanelEmployeeUnlock");
+    Click("mercenary[0]");
+    Click("PanelEmployee/btnSure");
+    WaitFor("PanelHeroInfo/btnEmployee");
+    EXPECT_FALSE(IsOpen("PanelEmployee"));
+    EXPECT_EQ(Stored<PlayerInfo>().heroes(0).employee(), 101);
+}
+
 TEST_F(Mercenaries, TrainingKeepsTheSelectionAndEndsAtTheTopLevel) {
     Arrange([](Server::Session& session) { Hire(session, 102, 4); });
     SignInWith({.mercenaryCoins = 9});
-    Open("PanelEmployee");
+    Click("PanelMain/btnEmployee");
     Click("mercenary[1]");
     EXPECT_EQ(TextOf("textUpgradeCost"), "9/10");
     Click("PanelEmployee/btnUpgrade");
@@ -45,7 +64,7 @@ TEST_P(ScreenTour, Mercenaries) {
         for (const int mercenary : {101, 102, 104}) Hire(session, mercenary, 3);
     });
     SignInWith({.gold = 4200, .mercenaryCoins = 35});
-    Open("PanelEmployee");
+    Click("PanelMain/btnEmployee");
     Click("mercenary[3]");
     Snap("PanelEmployee");
     Click("mercenary[4]/btnAdd");

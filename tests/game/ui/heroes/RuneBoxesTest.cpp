@@ -21,7 +21,7 @@ protected:
 TEST_F(RuneBoxes, BuyingShowsThePriceAndReportsEveryPress) {
     Launch();
     SignInWith({.gold = 3 * PackConfig::GetItem(101)->ke});
-    Open("PanelRuneBox");
+    Click("PanelMain/btnRuneBox");
     Click("PanelRuneBox/box[0]");
     EXPECT_TRUE(SawToast(Text::NoRuneBox));
     EXPECT_EQ(Get<Label>("box[0]/textOwned").color(), Color::red);
@@ -48,7 +48,7 @@ TEST_F(RuneBoxes, OpeningAllRevealsTheBestBoxWithARisingLight) {
         GrantBox(session, 101, 2);
     });
     SignIn();
-    Open("PanelRuneBox");
+    Click("PanelMain/btnRuneBox");
     Click("btnOpen");
     WaitFor("boxLight");
     EXPECT_EQ(RevealedPicture(), PictureOfBox(2));
@@ -63,7 +63,7 @@ TEST_F(RuneBoxes, OpeningAllRevealsTheBestBoxWithARisingLight) {
 
 TEST_F(RuneBoxes, RevealsThatOverlapAndNameNoBoxStillListEveryRune) {
     SignIn();
-    Open("PanelRuneBox");
+    Click("PanelMain/btnRuneBox");
     const SpritePtr picture = RevealedPicture();
     Push(MakeMessage<S2COpenRuneBox>(std::vector<int>{LesserMight, LesserWarding}));
     Push(MakeMessage<S2COpenRuneBox>(std::vector<int>{Bulwark, LesserMight}));
@@ -79,7 +79,7 @@ TEST_P(ScreenTour, RuneBoxes) {
         GrantBox(session, 104, 1);
     });
     SignInWith({.gold = 12'400});
-    Open("PanelRuneBox");
+    Click("PanelMain/btnRuneBox");
     Snap("PanelRuneBox");
     Click("PanelRuneBox/btnBuy");
     Snap("PanelRuneBoxBuy");

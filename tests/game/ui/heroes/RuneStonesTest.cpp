@@ -1,3 +1,4 @@
+#include "game/models/ModelPlayer.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/Text.h"
 #include "game/ui/heroes/runes/RuneStoneItem.h"
@@ -26,7 +27,7 @@ protected:
     }
     void OpenInventoryOf(const std::vector<TestStone>& stones) {
         SignInOwning(stones);
-        Open("PanelRuneStone");
+        Click("PanelMain/btnRuneStone");
     }
     void BeginMergeIntoFirst() {
         Click("PanelRuneStone/stone[0]");
@@ -37,10 +38,39 @@ protected:
     }
 };
 
+TEST_F(RuneScreens, BoxesAreBoughtAndOpenedAndTheirRunesMergedAndWorn) {
+    SignInWith({.gold = 7200});
+    Click("PanelMain/btnRuneBox");
+    Click("PanelRuneBox/btnBuy");
+    for (const char* button : {"btnAdd", "btnBuy", "btnClose"}) Click(Format("PanelRuneBoxBuy/{0}", button));
+    Click("PanelRuneBox/btnOpen");
+    WaitFor("PanelRuneGet");
+    Click("PanelRuneGet/btnClose");
+    Click("PanelRuneBox/btnClose");
+
+    Click("PanelMain/btnRuneStone");
+    ASSERT_EQ(Listed().size(), 10u);
+    BeginMergeIntoFirst();
+    for (int taps = 0; taps < 2; ++taps) Click("PanelRuneStoneUpgrade/stone[0]");
+    Click("btnCompound");
+    WaitUntil([&] { return Listed().size() == 8; });
+    const int merged = Listed().front();
+    const auto stone = ModelPlayer::inst().GetRuneStoneInfo(merged);
+    EXPECT_GT(stone->level() + stone->exp(), 1);
+    Click("PanelRuneStone/btnClose");
+
+    Click("PanelMain/btnProfession");
+    Click(Format("PanelHeroInfo/btnRuneStone{0}", RuneConfig::GetItem(stone->id())->color));
+    Click("PanelRuneStoneEquip/stone[0]");
+    WaitUntil([&] { return ModelPlayer::inst().GetRuneStoneInfo(merged)->equipcount() == 1; });
+    EXPECT_FALSE(IsOpen("PanelRuneStoneEquip"));
+    EXPECT_EQ(Stored<PlayerInfo>().gold(), 0);
+}
+
 TEST_F(RuneScreens, TheInventorySortsWornStonesFirstAndFiltersByHero) {
     SignInOwning({{LesserMight}, {GrandVitality}, {LesserMight, 3}, {Dawn, 3}, {LesserWarding, 3}});
     Push<S2CUpdateRuneStone>("stone { guid: 1 level: 1 equipCount: 1 }");
-    Open("PanelRuneStone");
+    Click("PanelMain/btnRuneStone");
     EXPECT_THAT(Listed(), ElementsAre(1, 4, 5, 3, 2));
     Click("tagLevel");
     EXPECT_THAT(Listed(), ElementsAre(1, 2, 4, 5, 3));
@@ -143,7 +173,7 @@ TEST_P(ScreenTour, RuneStones) {
         session.Edit<PlayerInfo>().mutable_runestones(0)->set_equipcount(1);
     });
     SignIn();
-    Open("PanelRuneStone");
+    Click("PanelMain/btnRuneStone");
     Click("tagFilter");
     Snap("PanelRuneStone-heroes");
     Click("heroList/[5]");
