@@ -144,14 +144,7 @@ TEST_F(DuelTest, OnlyLastingCardsComeRoundAgain) {
     BattleSetup setup = Sparring(CardsNamed({"Rune Shot", "Bomb", "Mana Surge"}));
     setup.self.mercenaryCard = MercenaryCardOf(101, 1);
     WatchedDuel game(setup);
-    for (auto name : {
-             "Rune Shot",
-             "Spark Arrow",
-             "Bomb",
-             "Mana Surge",
-             "Squire",
-         })
-        ASSERT_TRUE(game.Play(name)) << name;
+    for (auto name : {"Rune Shot", "Spark Arrow", "Bomb", "Mana Surge", "Squire"}) ASSERT_TRUE(game.Play(name)) << name;
     game.Make({Kind::EndTurn});
     ASSERT_EQ(game.self().handcards_size(), 1);
     EXPECT_EQ(game.self().handcards(0).cardid(), IdOf<CardConfig>("Rune Shot"));
@@ -218,16 +211,17 @@ TEST_F(DuelTest, ThePolicyPreparesFirstAndTakesAWin) {
 }
 
 TEST_F(DuelTest, TheEffectTableAndTheOtherTablesAgree) {
-    EffectBook::Current();
+    EffectBook::Current();  // logs the rows that do not parse
+    const std::set<std::string> actionsThatMakeCards = {"conjure", "plant", "offer", "split"};
     std::set<std::pair<std::string, int>> described;
     for (const auto row : BattleEffectConfig::list()) {
         described.emplace(row->source, row->sourceId);
         for (int id : row->what) {
-            const bool namesCards = std::set<std::string>{"conjure", "plant", "offer", "split"}.contains(row->action);
-            EXPECT_TRUE(namesCards               ? !!CardConfig::Find(id)
-                        : row->action == "token" ? !!TokenConfig::Find(id)
-                                                 : true)
-                << "row " << row->id;
+            if (row->action == "token") {
+                EXPECT_TRUE(TokenConfig::Find(id)) << "row " << row->id;
+            } else if (actionsThatMakeCards.contains(row->action)) {
+                EXPECT_TRUE(CardConfig::Find(id)) << "row " << row->id;
+            }
         }
     }
     // The card rules alone give these their effect.
