@@ -1,0 +1,22 @@
+#include "game/ui/adventure/awards/UIUpgradeAward.h"
+
+#include "game/models/ModelGuide.h"
+#include "game/ui/common/cards/CardItem.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+
+void UIUpgradeAward::Init(int cardId, std::function<void(int)> callback) {
+    _cardId = cardId;
+    _callback = std::move(callback);
+    item->Init(cardId);
+}
+
+void UIUpgradeAward::OnPickUpClick() {
+    ModelGuide::inst().ReportTargetUsed();
+    _callback(_cardId);
+}
+
+void UIUpgradeAward::Describe(Schema& schema) const {
+    BIND_FIELDS(btnPickUp, item);
+    BIND_ACTIONS(OnPickUpClick);
+}

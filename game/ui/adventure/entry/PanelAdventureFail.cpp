@@ -1,0 +1,24 @@
+#include "game/ui/adventure/entry/PanelAdventureFail.h"
+
+#include "game/core/AudioManager.h"
+#include "game/core/GameStateManager.h"
+#include "game/models/ModelAdventure.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+
+void PanelAdventureFail::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    if (const auto run = ModelAdventure::inst().adventureInfo)
+        AudioManager::inst().Play(Format("JobLost_{0}", run->heroinfo().heroid()));
+}
+
+void PanelAdventureFail::OnSureClick() {
+    ModelAdventure::inst().OnAdventureFaild();
+    GameStateManager::inst().EnterState(GameState::Main);
+}
+
+void PanelAdventureFail::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_OPTIONAL_FIELDS(btnSure);
+    BIND_ACTIONS(OnSureClick);
+}

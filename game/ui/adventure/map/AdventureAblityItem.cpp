@@ -1,0 +1,75 @@
+#include "game/ui/adventure/map/AdventureAblityItem.h"
+
+#include "game/core/ModelMessage.h"
+#include "game/models/ModelAdventure.h"
+#include "game/tables/AbilityConfig.h"
+#include "game/tables/AdventureIds.h"
+#include "game/ui/adventure/map/PanelAdventureMain.h"
+#include "game/ui/adventure/map/PanelAdventureMainCellItem.h"
+#include "game/ui/common/tips/Tip.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using Cell = adventure::CellInfo;
+
+bool ChargesCoins(const Cell& cell) {
+    return cell.cellid() == CellId::Tavern || (cell.cards_size() > 0 && cell.cards(0).price() != 0);
+}
+
+// The abilities that are aimed at the selected cell.
+struct Aim {
+    bool (*suits)(const Cell&);
+    int refusal;
+};
+const std::map<int, Aim> kAims = {
+    {AbilityId::ColdStare, {[](const Cell& cell) { return CellId::IsShop(cell.cellid()); }, Text::ChooseSuitableCell}},
+    {AbilityId::Ambush, {[](const Cell& cell) { return cell.monsterid() > 0; }, Text::ChooseMonsterCell}},
+    {AbilityId::Pilgrimage, {[](const Cell& cell) { return cell.monsterid() <= 0; }, Text::ChooseEventCell}},
+    {AbilityId::Gust, {[](const Cell&) { return true; }, Text::ChooseCell}},
+    {AbilityId::LuckyStumble, {[](const Cell&) { return true; }, Text::ChooseCell}},
+    {AbilityId::SilverTongue, {ChargesCoins, Text::ChooseShopCell}},
+};
+
+}  // namespace
+
+void AdventureAblityItem::Refresh(const adventure::AbilityInfo& info) {
+    _info = info;
+    const auto ability = AbilityConfig::GetItem(info.ablilityid());
+    if (!ability) return;
+    const bool isReady = info.colddown() <= 0;
+    icon->SetSprite(ability->picture);
+    icon->node().SetGrey(!isReady);
+    back->SetSprite(isReady ? "UI/Sprites/Battle/skilluse.png" : "UI/Sprites/Battle/skill_bg.png");
+    textCooldown->node().parent()->SetActive(!isReady);
+    textCooldown->SetText(info.colddown());
+    SetTip(node(), Tip::Ability(ability->id));
+}
+
+const Cell* AdventureAblityItem::GetCurSelectCell() const {
+    for (const auto& item : parent->cells())
+        if (item->isSelect) return &item->GetInfo();
+    return nullptr;
+}
+
+void AdventureAblityItem::OnClick() {
+    auto& model = ModelAdventure::inst();
+    const int id = _info.ablilityid();
+    if (!model.adventureInfo || _info.colddown() > 0 || id == AbilityId::Grace) return;
+    if (id == AbilityId::Foresight) {
+        _isShowPreviewCell = !_isShowPreviewCell;
+        return parent->SetPreviewCell(_isShowPreviewCell);
+    }
+    const auto aim = kAims.find(id);
+    if (aim == kAims.end()) return model.C2SUseAbility(0);
+    const Cell* target = GetCurSelectCell();
+    if (!target || !aim->second.suits(*target)) return ShowToast(aim->second.refusal);
+    model.C2SUseAbility(target->guid());
+}
+
+void AdventureAblityItem::Describe(Schema& schema) const {
+    BIND_FIELDS(icon, back, textCooldown);
+    BIND_ACTIONS(OnClick);
+}

@@ -1,0 +1,73 @@
+// The map of a run: the hero, the row of cells, and the buttons to everything else that a run has.
+#pragma once
+
+#include "framework/ui/UIList.h"
+#include "framework/ui/UIPanel.h"
+
+class AdventureAblityItem;
+class AnimationPlayer;
+class Button;
+class CoinAnim;
+class CustomHorizontalLayoutGroup;
+class Image;
+class Label;
+class PanelAdventureMainCellItem;
+class UIViewAdventureGotItem;
+
+class PanelAdventureMain : public UIPanel {
+public:
+    void OnOpen(const Params& param) override;
+    void Refresh();
+    void SetPreviewCell(bool isOpen) { previewCells->SetActive(isOpen); }
+    // In the order of the row.
+    std::vector<Handle<PanelAdventureMainCellItem>> cells() const;
+
+    void Describe(Schema& schema) const override;
+
+protected:
+    void OnCreate() override;
+    void AddListeners() override;
+
+private:
+    void RefreshList();
+    void RefreshHero();
+    void RefreshBag();
+    void RefreshCoin();
+    void RefreshScore();
+    void RefreshUpgradeAward();
+    void RefreshAbility();
+    void RefreshPreview();
+    void RefreshBackgroud();
+
+    Routine CellUpdate();
+    Routine ShrinkAway(int guid);
+    Routine GrowIn(Handle<Node> item);
+    void ShowCellCount();
+
+    void OnAdventureFailed();
+    void OnBagClick();
+    void OnSettingClick();
+    void OnCollectionClick();
+    void OnMissionClick();
+    void OnBoxClick();
+    void OnBackGroundClick();
+
+    Handle<UIList> cellList, previewCells;
+    Handle<CustomHorizontalLayoutGroup> cellGroup;
+    Handle<Label> textCellCount;
+
+    Handle<Image> imgHeroHP, imgHeroMP, imgExp;
+    Handle<Label> textHeroHP, textHeroMP, textLevel, textDealCount, textExp;
+    Handle<AnimationPlayer> heroAnimParent, levelUpAnim, addHpAnim;
+
+    Handle<Label> textCoin, textScore, textBagCount;
+    Handle<Node> scoreTrigger;
+    Handle<CoinAnim> coinAnim;
+    Handle<Image> background;
+
+    Handle<Button> btnBag, btnSetting, btnMission, btnCollection, btnBox, btnBackGround;
+    Handle<AdventureAblityItem> ability;
+    Handle<UIViewAdventureGotItem> gotItem;
+
+    int _lastFloor = -1;
+};

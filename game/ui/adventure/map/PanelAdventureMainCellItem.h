@@ -1,0 +1,38 @@
+// One cell of the row. Selecting it shows its tip, its options and the screen that belongs to it.
+#pragma once
+
+#include "framework/ui/UIList.h"
+#include "game/tables/ACardConfig.h"
+#include "game/tables/OptionsConfig.h"
+#include "game/ui/adventure/map/UIViewAdventureCellPreview.h"
+
+class Toggle;
+
+class PanelAdventureMainCellItem : public UIViewAdventureCellPreview {
+public:
+    Handle<Node> coinPos;
+    Handle<Toggle> toggle;
+    bool isSelect = false;
+
+    void Refresh(const adventure::CellInfo& info);
+    void Select(bool isOn);
+    const adventure::CellInfo& GetInfo() const { return _info; }
+
+    void Describe(Schema& schema) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowUses();
+    void ReportSelection() const;
+    void ShowMonsterTip(bool show) const;
+    void BindOption(int index, Node& item);
+    void OnOptionClick(int index, const OptionsConfigItem& option) const;
+    void OpenSideScreen() const;
+
+    Handle<Node> firstMeet;
+    Handle<UIList> useCountList, optionList;
+    adventure::CellInfo _info;
+    ACardConfig::Row _cfg;
+};
