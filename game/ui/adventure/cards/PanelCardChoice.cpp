@@ -19,7 +19,7 @@ void PanelCardChoice::ShowCell(const adventure::AdventureInfo&, const adventure:
 void PanelCardChoice::OnItemClick(const adventure::CellCard& card) const {
     auto& model = ModelAdventure::inst();
     if (model.adventureInfo->coin() < card.price()) return ShowToast(Text::NotEnoughAdventureCoins);
-    ShowToast(card.price() != 0 ? Text::Purchased : Text::CardTaken);
+    ShowToast(card.price() != 0 ? Text::PurchaseDone : Text::CardTaken);
     model.C2SAdventureChooseCard(_cellGuid, card.guid());
 }
 

@@ -7,6 +7,7 @@
 #include "game/tables/AdvanAreaConfig.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/HerogrowConfig.h"
+#include "game/tables/Text.h"
 #include "game/ui/adventure/awards/PanelMission.h"
 #include "game/ui/adventure/awards/PanelUpgradeAward.h"
 #include "game/ui/adventure/cards/PanelCardBag.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+constexpr int kAreaAndFloorText = 1720;
 constexpr float kCellSeconds = 0.3f;
 
 const adventure::AdventureInfo& Run() { return *ModelAdventure::inst().adventureInfo; }
@@ -36,8 +38,10 @@ Routine UntilDone(Tween tween) {
 }
 
 void PlayOnce(AnimationPlayer& effect) {
+    if (!effect.anim) return;
     effect.SetActive(true);
-    if (effect.anim) effect.anim->Play();
+    effect.anim->autoDisable = true;
+    effect.anim->Play();
 }
 
 }  // namespace
@@ -121,6 +125,7 @@ void PanelAdventureMain::RefreshBackgroud() {
     if (!area) return;
     const std::array pictures{area->pictureBackground, area->Back2, area->Back3};
     if (floor >= 1 && floor <= std::ssize(pictures)) background->SetSprite(pictures[floor - 1]);
+    textFloor->SetText(Text::Get(kAreaAndFloorText, area->name, floor));
     _lastFloor = floor;
 }
 
@@ -217,7 +222,7 @@ void PanelAdventureMain::OnBackGroundClick() { gotItem->Close(); }
 void PanelAdventureMain::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
     BIND_FIELDS(cellList, previewCells, textCellCount, imgHeroHP, imgHeroMP, imgExp, textHeroHP, textHeroMP, textLevel,
-                textDealCount, textExp, heroAnimParent, levelUpAnim, addHpAnim, textCoin, textScore, textBagCount,
+                textDealCount, textExp, heroAnimParent, levelUpAnim, addHpAnim, textCoin, textScore, textBagCount, textFloor,
                 scoreTrigger, coinAnim, background, btnBag, btnSetting, btnMission, btnCollection, btnBox,
                 btnBackGround, ability, gotItem);
     BIND_ACTIONS(OnBagClick, OnSettingClick, OnCollectionClick, OnMissionClick, OnBoxClick, OnBackGroundClick);

@@ -60,7 +60,7 @@ private:
     Handle<Label> textHeroHP, textHeroMP, textLevel, textDealCount, textExp;
     Handle<AnimationPlayer> heroAnimParent, levelUpAnim, addHpAnim;
 
-    Handle<Label> textCoin, textScore, textBagCount;
+    Handle<Label> textCoin, textScore, textBagCount, textFloor;
     Handle<Node> scoreTrigger;
     Handle<CoinAnim> coinAnim;
     Handle<Image> background;

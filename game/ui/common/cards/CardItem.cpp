@@ -122,10 +122,11 @@ void CardItem::OnBeginDrag(const PointerEvent& event) {
     PanelManager::inst().ClosePanel<PanelCardInfo>();
     _beginDrag = true;
     _index = node().siblingIndex();
-    if (_dragParent) node().SetParent(*_dragParent);
+    _home = node().parent();
     // The list must not close up around the gap, nor pull the card back into a cell.
-    _pausedLayout = node().parent()->Get<LayoutGroup>();
+    _pausedLayout = _home->Get<LayoutGroup>();
     if (_pausedLayout) _pausedLayout->SetEnabled(false);
+    if (_dragParent) node().SetParent(*_dragParent, Keep::WorldPlacement);
     node().SetSiblingIndex(_childrenLen - 1);
     _startpos = node().worldPosition();
     _offset = node().parent()->ScreenToLocal(event.pressPosition) - node().localPosition();
@@ -137,6 +138,7 @@ void CardItem::OnDrag(const PointerEvent& event) {
 
 void CardItem::OnEndDrag(const PointerEvent&) {
     if (!std::exchange(_beginDrag, false)) return;
+    node().SetParent(*_home, Keep::WorldPlacement);
     node().SetSiblingIndex(_index);
     if (_pausedLayout) _pausedLayout->SetEnabled(true);
     if (const CardCallback callback = onDrag) callback(_cardId);

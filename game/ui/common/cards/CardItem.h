@@ -70,7 +70,7 @@ private:
     bool _isEnough = false;
     CardCallback _onUpgradeClick;
 
-    Handle<Node> _dragParent;
+    Handle<Node> _dragParent, _home;
     Handle<LayoutGroup> _pausedLayout;
     int _childrenLen = 0;
     bool _beginDrag = false;
