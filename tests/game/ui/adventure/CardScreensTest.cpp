@@ -1,0 +1,165 @@
+// The bag, and the screens on which a run gains, upgrades and loses cards.
+#include <glm/geometric.hpp>
+
+#include "game/tables/CardConfig.h"
+#include "game/tables/Text.h"
+#include "game/tables/XianjiConfig.h"
+#include "game/ui/adventure/awards/UIViewOfferingItem.h"
+#include "platform/ui/Label.h"
+#include "server/adventure/CardOffers.h"
+#include "server/village/BuildingId.h"
+#include "tests/game/ui/adventure/RunScreenTest.h"
+
+using namespace adventure;
+
+namespace {
+
+class RunCards : public RunScreenTest<GameTest> {
+protected:
+    void SetUp() override {
+        Launch();
+        Arrange([](Server::Session& session) {
+            auto& buildings = *session.Edit<player::PlayerInfo>().mutable_buildings();
+            Server::FindOrAddById(&buildings, Server::BuildingId::Tavern).set_level(3);
+        });
+        StartRun();
+        DropMissions();
+    }
+    static int Copies(int cardId) { return std::ranges::count(Server::CopiesIn(Run().cardinfos()), cardId); }
+};
+
+TEST_F(RunCards, ACardsTypePicksItsSlotAndWhatFitsNoneGoesBack) {
+    GiveCards({kIronSword, kBuckler, kBomb});
+    Click("PanelAdventureMain/btnBag");
+    Wait(0.2f);
+    for (int cardId : {kIronSword, kBomb}) {
+        Drag(CardIn("PanelCardBag/cardList", cardId), "PanelCardBag/equipList");
+        Step();
+    }
+    EXPECT_EQ(TextOf("PanelCardBag/textEquip"), Text::Get(Text::BagEquipmentCount, 1, 1));
+    EXPECT_EQ(TextOf("PanelCardBag/textItem"), Text::Get(Text::BagItemCount, 1, 2));
+
+    seen = {};
+    const auto expectReturn = [&](Node& card, Vec2 to) {
+        const Vec2 home = CenterOf(card);
+        Drag(card, to);
+        Wait(0.4f);
+        EXPECT_NEAR(glm::distance(CenterOf(card), home), 0, 1);
+    };
+    expectReturn(CardIn("PanelCardBag/cardList", kBuckler), CenterOf("PanelCardBag/equipList"));
+    expectReturn(CardIn("PanelCardBag/cardList", kStrike), CenterOf("PanelCardBag/itemList"));
+    expectReturn(CardIn("PanelCardBag/equipList", kIronSword), CenterOf("PanelCardBag/itemList"));
+    EXPECT_TRUE(seen.sent.empty());
+
+    for (const auto& [list, cardId] : {std::pair{"equipList", kIronSword}, {"itemList", kBomb}}) {
+        Drag(CardIn(Format("PanelCardBag/{0}", list), cardId), CenterOf(NodeAt("PanelCardBag/cardList").parent()[0]));
+        Step();
+        EXPECT_EQ(Copies(cardId), 1);
+    }
+}
+
+TEST_F(RunCards, AShopSellsWhatTheCoinsCoverAndASatchelClosesOnceEmptied) {
+    SetRow({{CellId::Merchant}, {CellId::LostSatchel}});
+    const CellCard offer = Run().cellinfos(0).cards(0);
+    const int copies = Copies(offer.cardid());
+    SetCoins(offer.price() - 1);
+    Select(0);
+    EXPECT_EQ(Get<Label>("PanelCardChoice/textCost").color(), Color::red);
+    Click("PanelCardChoice/btnCost");
+    EXPECT_TRUE(SawToast(Text::NotEnoughAdventureCoins));
+    EXPECT_FALSE(seen.sent.Has<C2SAdventureChooseCard>());
+
+    SetCoins(offer.price());
+    Click("PanelCardChoice/btnCost");
+    Step();
+    EXPECT_TRUE(SawToast(Text::PurchaseDone));
+    EXPECT_EQ(Copies(offer.cardid()), copies + 1);
+    EXPECT_EQ(ShownChildren("PanelCardChoice/uiList"), 2);
+    Click("PanelCardChoice/btnClose");
+
+    Select(1);
+    EXPECT_FALSE(IsShown("PanelCardChoice/btnCost"));
+    Click("PanelCardChoice/btnPickUp");
+    WaitUntilGone("PanelCardChoice");
+    EXPECT_TRUE(SawToast(Text::CardTaken));
+}
+
+TEST_F(RunCards, TheBlacksmithUpgradesOnlyWhatHasAnUpgradeAndIsPaidFor) {
+    GiveCards({kBoomerang});
+    SetRow({{CellId::Blacksmith}});
+    SetCoins(Run().cellinfos(0).price());
+    Select(0);
+    Click(CardIn("PanelCardUpgrade", kBoomerang));
+    EXPECT_FALSE(IsOpen("PanelCardInfoUpgrade"));
+    Click("PanelCardInfo/btnClose");
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(SawToast(Text::NotEnoughCoinsToUpgrade));
+        Click(CardIn("PanelCardUpgrade", kStrike));
+        Click("PanelCardInfoUpgrade/btnUpgrade");
+        Step();
+    }
+    EXPECT_TRUE(SawToast(Text::NotEnoughCoinsToUpgrade));
+    EXPECT_EQ(seen.sent.All<C2SAdventureUpgradeCard>().size(), 1u);
+    EXPECT_EQ(Copies(CardConfig::GetItem(kStrike)->upgrade), 1);
+}
+
+TEST_F(RunCards, TheTavernComparesAndChargesTheDiscountedPriceThatItShows) {
+    SetRow({{CellId::Tavern}});
+    Change([](Server::Run& run) {
+        run.info.mutable_cellinfos(0)->set_price(55);
+        run.info.set_coin(38);
+    });
+    Select(0);
+    EXPECT_EQ(TextOf("PanelCardDelete/textCost"), "39");
+    Click("PanelCardDelete/btnDelete");
+    EXPECT_FALSE(seen.sent.Has<C2SAdventureDeleteCard>());
+
+    SetCoins(39);
+    EXPECT_EQ(Get<Label>("PanelCardDelete/textCost").color(), Color::white);
+    const int cards = ModelAdventure::inst().GetCardCount();
+    Click("PanelCardDelete/btnDelete");
+    Step();
+    EXPECT_EQ(ModelAdventure::inst().GetCardCount(), cards - 1);
+    EXPECT_EQ(Run().coin(), 0);
+}
+
+TEST_F(RunCards, AnOfferingSpendsOneAwardHoweverFastTheClicksAndTheNextAwardFollows) {
+    Change(Server::OfferAward);
+    Change(Server::OfferAward);
+    PauseServer();
+    Click("PanelUpgradeAward/btnOffering");
+    Click("PanelUpgradeAward/btnOffering");
+    ResumeServer();
+    WaitFor("PanelOffering");
+    EXPECT_FALSE(IsOpen("PanelUpgradeAward"));
+    EXPECT_TRUE(ReportedToBoth("act_sacrifice"));
+    EXPECT_EQ(Run().upgradechoice_size(), 1);
+
+    WaitFor("PanelOffering/finish");
+    EXPECT_EQ(std::ranges::count(seen.sounds, "XianJiItem"), 18);
+    const auto& drawn = *NodeAt("PanelOffering/selectObj").GetInParents<UIViewOfferingItem>();
+    EXPECT_EQ(TextOf("PanelOffering/textOffering"), Text::Get(Text::OfferingResult, drawn.cfg->effect));
+
+    Click("PanelOffering/btnSure");
+    const int cardId = Run().upgradechoice(0).cards(0), copies = Copies(cardId);
+    Click("PanelUpgradeAward/btnPickUp");
+    Step();
+    EXPECT_EQ(Copies(cardId), copies + 1);
+    EXPECT_FALSE(IsOpen("PanelUpgradeAward"));
+}
+
+TEST_F(RunCards, ARouletteWithoutAResultCanBeClosedAndDoesNotFollowThePlayerHome) {
+    Change(Server::OfferAward);
+    const auto locked = XianjiConfig::First([](const XianjiConfigItem& row) { return row.building > 101; });
+    Push<S2CAdventureOffering>(Format("id: {0}", locked->id));
+    Wait(5);
+    EXPECT_FALSE(IsShown("PanelOffering/finish"));
+    EXPECT_TRUE(CanReach("PanelOffering/btnClose"));
+
+    Push<S2CPauseAdventure>();
+    WaitForState(GameState::Main);
+    EXPECT_FALSE(IsOpen("PanelUpgradeAward"));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The run's map: its row, options, abilities and drawer.
+#include "game/models/ModelGuide.h"
+#include "game/tables/AdvanAreaConfig.h"
+#include "game/tables/OptionsConfig.h"
+#include "game/tables/Text.h"
+#include "game/tables/TutorialConfig.h"
+#include "platform/ui/Image.h"
+#include "server/adventure/RunHero.h"
+#include "tests/game/ui/adventure/RunScreenTest.h"
+
+using namespace adventure;
+
+namespace {
+
+class RunMap : public RunScreenTest<GameTest> {
+protected:
+    std::vector<int> ShownGuids() {
+        std::vector<int> guids;
+        for (int position = 0; position < ShownChildren("PanelAdventureMain/cellList"); ++position)
+            guids.push_back(Get<PanelAdventureMainCellItem>(CellAt(position)).GetInfo().guid());
+        return guids;
+    }
+    void PushRun(const std::function<void(AdventureInfo&)>& change) {
+        S2CUpdateAdventureInfo update;
+        *update.mutable_info() = Run();
+        change(*update.mutable_info());
+        Push(update);
+    }
+    static void AddCells(AdventureInfo& run, std::initializer_list<int> guids) {
+        for (int guid : guids) *run.add_cellinfos() = Make<CellInfo>(Format("guid: {0} cellId: 1008", guid));
+    }
+};
+
+TEST_F(RunMap, CellsLeaveOneByOneAndThenTheNewOnesArrive) {
+    StartRun();
+    EXPECT_TRUE(Heard(AdvanAreaConfig::GetItem(kFirstAreaId)->sound));
+    const std::vector<int> before = ShownGuids();
+    Push<S2CWinBattleCell>(Format("guid: {0}", before[2]));
+    PushRun([](AdventureInfo& run) {
+        run.mutable_cellinfos()->DeleteSubrange(2, 1);
+        run.mutable_cellinfos()->DeleteSubrange(0, 1);
+        AddCells(run, {901, 902});
+        run.set_cellcount(4);
+    });
+    EXPECT_THAT(ShownGuids(), testing::ElementsAre(before[1], before[2]));
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCellCount"), "5");
+    EXPECT_FALSE(IsShown("PanelAdventureMain/coinAnim"));
+
+    Wait(0.45f);
+    EXPECT_THAT(ShownGuids(), testing::ElementsAre(before[1]));
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCellCount"), "4");
+    EXPECT_TRUE(IsShown("PanelAdventureMain/coinAnim"));
+    Wait(0.35f);
+    EXPECT_THAT(ShownGuids(), testing::ElementsAre(before[1], 901));
+
+    WaitForRow();
+    EXPECT_THAT(ShownGuids(), testing::ElementsAre(before[1], 901, 902));
+    EXPECT_EQ(NodeAt("PanelAdventureMain/row").childCount(), 1) << "the cells that left are destroyed";
+    for (int position : {1, 2})
+        EXPECT_LT(NodeAt(CellAt(position - 1)).screenRect().max.x, NodeAt(CellAt(position)).screenRect().min.x);
+}
+
+TEST_F(RunMap, UpdatesInMidAnimationAndADroppedRunLeaveTheRowWhole) {
+    StartRun();
+    for (int guid = 901; guid < 910; guid += 3) {
+        PushRun([=](AdventureInfo& run) {
+            run.clear_cellinfos();
+            AddCells(run, {guid, guid + 1, guid + 2});
+        });
+        Wait(0.5f);
+    }
+    WaitForRow();
+    EXPECT_THAT(ShownGuids(), testing::ElementsAre(907, 908, 909));
+    for (int position : {0, 1, 2}) EXPECT_EQ(NodeAt(CellAt(position)).scale(), Vec2(1));
+
+    PushRun([](AdventureInfo& run) { run.clear_cellinfos(); });
+    Push<S2CAdventureFail>();
+    EXPECT_TRUE(Heard("JobLost_101"));
+    Wait(1.5f);
+    Click("PanelAdventureFail/btnSure");
+    WaitForState(GameState::Main);
+}
+
+TEST_F(RunMap, OneCellIsSelectedAtATimeWithItsTipAndOptions) {
+    StartRun();
+    SetRow({{.monsterId = kSlime}, {CellId::Well}});
+    Select(0);
+    EXPECT_TRUE(IsOpen("PanelTipsAdventureMonster"));
+    EXPECT_TRUE(Heard("zhandou"));
+    Change([](Server::Run& run) { Hurt(run, 50); });
+    ClickOption(1);
+    EXPECT_FALSE(IsOpen("PanelTipsAdventureMonster"));
+    EXPECT_EQ(ShownChildren(CellAt(0) + "/optionList"), 0);
+
+    EXPECT_EQ(TextOf("PanelAdventureMain/textHeroHP"), ToText(Run().heroinfo().hpmax() - 30));
+    EXPECT_TRUE(IsShown("PanelAdventureMain/addHpAnim"));
+    const auto drop = [&](int index) { return Get<Image>(Format("{0}/useCountList/[{1}]", CellAt(1), index)).sprite(); };
+    EXPECT_NE(drop(0), drop(1));
+    EXPECT_EQ(drop(1), drop(2));
+    EXPECT_EQ(ShownChildren(CellAt(1) + "/optionList"), 2) << "a cell stays selected through an update";
+}
+
+TEST_F(RunMap, PricedOptionsAreRefusedOneCoinShort) {
+    StartRun();
+    DropMissions();
+    const int tonic = OptionsConfig::GetItem(OptionId::BuyTonic)->param[1];
+    for (const auto& [cellId, price] : {std::pair{CellId::Alchemist, tonic}, {CellId::Tailor, 60}}) {
+        SetRow({{cellId}});
+        SetCoins(price - 1);
+        seen = {};
+        ClickOption(0);
+        EXPECT_TRUE(SawToast(Text::NotEnoughAdventureCoins));
+        EXPECT_FALSE(seen.sent.Has<C2SDoOption>());
+        SetCoins(price);
+        ClickOption(0);
+        EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), "0");
+    }
+}
+
+TEST_F(RunMap, AnAbilityIsSentOnlyWithATargetThatSuitsIt) {
+    enum Position { None = -1, Monster, Well, Tavern, Merchant, Satchel };
+    const struct {
+        int ability;
+        Position selected;
+        int refusal;
+    } cases[] = {
+        {101, Well, 0},      {103, Tavern, 253}, {103, Merchant, 0},  {110, Well, 250},   {110, Monster, 0},
+        {111, Monster, 251}, {111, Well, 0},     {112, None, 252},    {113, Monster, 0},  {115, Well, 254},
+        {115, Tavern, 0},    {115, Merchant, 0}, {115, Satchel, 254},
+    };
+    StartRun();
+    SetRow({{.monsterId = kSlime}, {CellId::Well}, {CellId::Tavern}, {CellId::Merchant}, {CellId::LostSatchel}});
+    PauseServer();
+    Position selected = None;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Format("ability {0} on cell {1}", test.ability, test.selected));
+        PushRun([&](AdventureInfo& run) { run.mutable_abilityinfo()->set_ablilityid(test.ability); });
+        if (test.selected == None) Click(CellAt(selected) + "/toggle");
+        if ((selected = test.selected) != None) Select(selected);
+        for (const char* screen : {"PanelCardChoice", "PanelCardDelete"}) PanelManager::inst().ClosePanel(screen);
+        seen = {};
+        Click("PanelAdventureMain/ability");
+        ASSERT_EQ(seen.sent.Has<C2SUseAbility>(), test.refusal == 0);
+        if (test.refusal != 0)
+            EXPECT_TRUE(SawToast(test.refusal));
+        else
+            EXPECT_EQ(seen.sent.Last<C2SUseAbility>().param1(), test.ability == 101 ? 0 : ShownGuids()[selected]);
+    }
+
+    for (const char* silent : {"ablilityId: 104", "ablilityId: 106", "ablilityId: 101 coldDown: 2"}) {
+        PushRun([&](AdventureInfo& run) { *run.mutable_abilityinfo() = Make<AbilityInfo>(silent); });
+        seen = {};
+        Click("PanelAdventureMain/ability");
+        EXPECT_TRUE(seen.sent.empty()) << silent;
+    }
+    EXPECT_TRUE(IsShown("PanelAdventureMain/previewCells"));
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCooldown"), "2");
+}
+
+TEST_F(RunMap, TheDrawerShowsNineSpoilsAndTheBackgroundClosesIt) {
+    StartRun();
+    PushRun([](AdventureInfo& run) {
+        for (int count = 1; count <= 12; ++count) *run.add_gotitems() = MakeStack(Server::Currency::Gold, count);
+    });
+    Click("PanelAdventureMain/btnBox");
+    EXPECT_EQ(ShownChildren("PanelAdventureMain/gotItem/item/itemList"), 9);
+    Click("PanelAdventureMain/btnBackGround");
+    EXPECT_FALSE(IsShown("PanelAdventureMain/gotItem"));
+
+    for (const bool open : {true, false}) {
+        Click("PanelAdventureMain/btnMission");
+        EXPECT_EQ(IsOpen("PanelMission"), open);
+    }
+}
+
+TEST_F(RunMap, TheBackgroundFollowsTheFloorAsFarAsThereArePictures) {
+    StartRun();
+    const auto backgroundOn = [&](int floor) {
+        PushRun([=](AdventureInfo& run) { run.set_curfloor(floor); });
+        return Get<Image>("PanelAdventureMain/background").sprite();
+    };
+    const auto first = backgroundOn(1), third = backgroundOn(3);
+    EXPECT_NE(first, third);
+    EXPECT_EQ(backgroundOn(4), third);
+}
+
+}  // namespace
