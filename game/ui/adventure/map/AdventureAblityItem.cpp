@@ -25,12 +25,12 @@ struct Aim {
     int refusal;
 };
 const std::map<int, Aim> kAims = {
-    {AbilityId::ColdStare, {[](const Cell& cell) { return CellId::IsShop(cell.cellid()); }, Text::ChooseSuitableCell}},
+    {AbilityId::Restock, {[](const Cell& cell) { return CellId::IsShop(cell.cellid()); }, Text::ChooseSuitableCell}},
     {AbilityId::Ambush, {[](const Cell& cell) { return cell.monsterid() > 0; }, Text::ChooseMonsterCell}},
-    {AbilityId::Pilgrimage, {[](const Cell& cell) { return cell.monsterid() <= 0; }, Text::ChooseEventCell}},
-    {AbilityId::Gust, {[](const Cell&) { return true; }, Text::ChooseCell}},
-    {AbilityId::LuckyStumble, {[](const Cell&) { return true; }, Text::ChooseCell}},
-    {AbilityId::SilverTongue, {ChargesCoins, Text::ChooseShopCell}},
+    {AbilityId::Echo, {[](const Cell& cell) { return cell.monsterid() <= 0; }, Text::ChooseEventCell}},
+    {AbilityId::Detour, {[](const Cell&) { return true; }, Text::ChooseCell}},
+    {AbilityId::Transmute, {[](const Cell&) { return true; }, Text::ChooseCell}},
+    {AbilityId::Haggle, {ChargesCoins, Text::ChooseShopCell}},
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ const Cell* AdventureAblityItem::GetCurSelectCell() const {
 void AdventureAblityItem::OnClick() {
     auto& model = ModelAdventure::inst();
     const int id = _info.ablilityid();
-    if (!model.adventureInfo || _info.colddown() > 0 || id == AbilityId::Grace) return;
+    if (!model.adventureInfo || _info.colddown() > 0 || id == AbilityId::Recovery) return;
     if (id == AbilityId::Foresight) {
         _isShowPreviewCell = !_isShowPreviewCell;
         return parent->SetPreviewCell(_isShowPreviewCell);

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kPriest = 104;  // who can see the cells to come
+
 class RunTour : public RunScreenTest<ScreenTour> {
 protected:
     // A hero some way into a run.
@@ -50,7 +52,7 @@ TEST_P(RunTour, WorldMap) {
 }
 
 TEST_P(RunTour, Map) {
-    StartSeasonedRun(AbilityId::Foresight);
+    StartSeasonedRun(kPriest);
     SetRow({{.monsterId = kWolf}, {CellId::Alchemist}, {.monsterId = kSpiderQueen, .isBoss = true}});
     Select(0);
     Snap("PanelAdventureMain");
