@@ -92,7 +92,11 @@ void Node::OnChildrenChanged() {
 void Node::SetParent(Node& parent, Keep keep) {
     if (_destroying || !parent.alive()) ThrowEmptyHandle();
     if (parent.IsWithin(*this)) throw std::invalid_argument(path() + " cannot become its own descendant");
+    // A hover's swell is only drawn, and must not end up in the scale.
+    const float swell = std::exchange(_swell, 0);
+    ForgetTransform();
     const Transform onScreen = toScreen();
+    _swell = swell;
     const Vec2 size = _size;
     parent.Adopt(Detach());
     RefreshSize();

@@ -29,8 +29,12 @@
 
 void RegisterAdventureComponents() {
     // One line for each feature, so that two features' changes never meet.
-    RegisterComponents<AdventureAreaItem, ChallengeHeroItem, PanelAdventure, PanelAdventureFail, PanelAdventureResume, PanelAdventureVictory, PanelUnlockMonster>();
-    RegisterComponents<AdventureAblityItem, PanelAdventureMain, PanelAdventureMainCellItem, UIViewAdventureCellPreview, UIViewAdventureGotItem>();
-    RegisterComponents<CardChoiceItem, CardDeleteItem, PanelCardBag, PanelCardChoice, PanelCardDelete, PanelCardUpgrade>();
-    RegisterComponents<PanelMission, PanelMissionFinish, PanelOffering, PanelUpgradeAward, UIUpgradeAward, UIViewMissionItem, UIViewOfferingItem>();
+    RegisterComponents<AdventureAreaItem, ChallengeHeroItem, PanelAdventure, PanelAdventureFail, PanelAdventureResume,
+                       PanelAdventureVictory, PanelUnlockMonster>();
+    RegisterComponents<AdventureAblityItem, PanelAdventureMain, PanelAdventureMainCellItem, UIViewAdventureCellPreview,
+                       UIViewAdventureGotItem>();
+    RegisterComponents<CardChoiceItem, CardDeleteItem, PanelCardBag, PanelCardChoice, PanelCardDelete,
+                       PanelCardUpgrade>();
+    RegisterComponents<PanelMission, PanelMissionFinish, PanelOffering, PanelUpgradeAward, UIUpgradeAward,
+                       UIViewMissionItem, UIViewOfferingItem>();
 }

@@ -10,7 +10,8 @@
 namespace {
 
 void ShowMarks(UIList& list, int count, int earned, const char* earnedSprite, const char* openSprite) {
-    list.Foreach<Image>(count, [&](int index, Image& mark) { mark.SetSprite(index < earned ? earnedSprite : openSprite); });
+    list.Foreach<Image>(count,
+                        [&](int index, Image& mark) { mark.SetSprite(index < earned ? earnedSprite : openSprite); });
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ void PanelAdventureMain::OnBackGroundClick() { gotItem->Close(); }
 void PanelAdventureMain::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
     BIND_FIELDS(cellList, previewCells, textCellCount, imgHeroHP, imgHeroMP, imgExp, textHeroHP, textHeroMP, textLevel,
-                textDealCount, textExp, heroAnimParent, levelUpAnim, addHpAnim, textCoin, textScore, textBagCount, textFloor,
-                scoreTrigger, coinAnim, background, btnBag, btnSetting, btnMission, btnCollection, btnBox,
+                textDealCount, textExp, heroAnimParent, levelUpAnim, addHpAnim, textCoin, textScore, textBagCount,
+                textFloor, scoreTrigger, coinAnim, background, btnBag, btnSetting, btnMission, btnCollection, btnBox,
                 btnBackGround, ability, gotItem);
     BIND_ACTIONS(OnBagClick, OnSettingClick, OnCollectionClick, OnMissionClick, OnBoxClick, OnBackGroundClick);
 }

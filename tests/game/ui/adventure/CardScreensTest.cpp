@@ -44,7 +44,7 @@ TEST_F(RunCards, ACardsTypePicksItsSlotAndWhatFitsNoneGoesBack) {
         const Vec2 home = CenterOf(card);
         Drag(card, to);
         Wait(0.4f);
-        EXPECT_NEAR(glm::distance(CenterOf(card), home), 0, 1);
+        EXPECT_NEAR(glm::distance(CenterOf(card), home), 0, 1) << card.path();
     };
     expectReturn(CardIn("PanelCardBag/cardList", kBuckler), CenterOf("PanelCardBag/equipList"));
     expectReturn(CardIn("PanelCardBag/cardList", kStrike), CenterOf("PanelCardBag/itemList"));
@@ -64,7 +64,7 @@ TEST_F(RunCards, AShopSellsWhatTheCoinsCoverAndASatchelClosesOnceEmptied) {
     const int copies = Copies(offer.cardid());
     SetCoins(offer.price() - 1);
     Select(0);
-    EXPECT_EQ(Get<Label>("PanelCardChoice/textCost").color(), Color::red);
+    EXPECT_EQ(Get<Label>("PanelCardChoice/btnCost/textCost").color(), Color::red);
     Click("PanelCardChoice/btnCost");
     EXPECT_TRUE(SawToast(Text::NotEnoughAdventureCoins));
     EXPECT_FALSE(seen.sent.Has<C2SAdventureChooseCard>());
@@ -111,12 +111,12 @@ TEST_F(RunCards, TheTavernComparesAndChargesTheDiscountedPriceThatItShows) {
         run.info.set_coin(38);
     });
     Select(0);
-    EXPECT_EQ(TextOf("PanelCardDelete/textCost"), "39");
+    EXPECT_EQ(TextOf("PanelCardDelete/purse/textCost"), "39");
     Click("PanelCardDelete/btnDelete");
     EXPECT_FALSE(seen.sent.Has<C2SAdventureDeleteCard>());
 
     SetCoins(39);
-    EXPECT_EQ(Get<Label>("PanelCardDelete/textCost").color(), Color::white);
+    EXPECT_EQ(Get<Label>("PanelCardDelete/purse/textCost").color(), Color::white);
     const int cards = ModelAdventure::inst().GetCardCount();
     Click("PanelCardDelete/btnDelete");
     Step();

@@ -94,7 +94,9 @@ TEST_F(RunMap, OneCellIsSelectedAtATimeWithItsTipAndOptions) {
 
     EXPECT_EQ(TextOf("PanelAdventureMain/textHeroHP"), ToText(Run().heroinfo().hpmax() - 30));
     EXPECT_TRUE(IsShown("PanelAdventureMain/addHpAnim"));
-    const auto drop = [&](int index) { return Get<Image>(Format("{0}/useCountList/[{1}]", CellAt(1), index)).sprite(); };
+    const auto drop = [&](int index) {
+        return Get<Image>(Format("{0}/useCountList/[{1}]", CellAt(1), index)).sprite();
+    };
     EXPECT_NE(drop(0), drop(1));
     EXPECT_EQ(drop(1), drop(2));
     EXPECT_EQ(ShownChildren(CellAt(1) + "/optionList"), 2) << "a cell stays selected through an update";
@@ -124,8 +126,8 @@ TEST_F(RunMap, AnAbilityIsSentOnlyWithATargetThatSuitsIt) {
         Position selected;
         int refusal;
     } cases[] = {
-        {101, Well, 0},      {103, Tavern, 253}, {103, Merchant, 0},  {110, Well, 250},   {110, Monster, 0},
-        {111, Monster, 251}, {111, Well, 0},     {112, None, 252},    {113, Monster, 0},  {115, Well, 254},
+        {101, Well, 0},      {103, Tavern, 253}, {103, Merchant, 0},  {110, Well, 250},  {110, Monster, 0},
+        {111, Monster, 251}, {111, Well, 0},     {112, None, 252},    {113, Monster, 0}, {115, Well, 254},
         {115, Tavern, 0},    {115, Merchant, 0}, {115, Satchel, 254},
     };
     StartRun();

@@ -54,8 +54,8 @@ protected:
         Change([&](Server::Run& run) {
             run.info.clear_cellinfos();
             for (const CellSpec& cell : cells)
-                *run.info.add_cellinfos() =
-                    cell.monsterId != 0 ? MakeMonsterCell(run, cell.monsterId, cell.isBoss) : MakeCell(run, cell.cellId);
+                *run.info.add_cellinfos() = cell.monsterId != 0 ? MakeMonsterCell(run, cell.monsterId, cell.isBoss)
+                                                                : MakeCell(run, cell.cellId);
         });
     }
     // So that no mission's popup comes between a test and the map.
@@ -70,7 +70,8 @@ protected:
     }
     static std::string CellAt(int position) { return Format("PanelAdventureMain/cellList/cell[{0}]", position); }
     void Select(int position) {
-        if (!Player::Get<PanelAdventureMainCellItem>(CellAt(position)).isSelect) this->Click(CellAt(position) + "/toggle");
+        if (!Player::Get<PanelAdventureMainCellItem>(CellAt(position)).isSelect)
+            this->Click(CellAt(position) + "/toggle");
     }
     void ClickOption(int position, int index = 0) {
         Select(position);

@@ -1,5 +1,5 @@
-#include "game/tables/AdvanAreaConfig.h"
 #include "game/models/ModelMission.h"
+#include "game/tables/AdvanAreaConfig.h"
 #include "server/adventure/CardOffers.h"
 #include "server/adventure/Missions.h"
 #include "server/adventure/RunHero.h"
@@ -62,9 +62,9 @@ TEST_P(RunTour, Map) {
     Hover(CellAt(1) + "/option[0]");
     Snap("PanelAdventureMain-preview");
     Click("PanelAdventureMain/btnBox");
-    Snap("UIViewAdventureGotItem");
+    Snap("PanelAdventureMain-spoils");
     Click("PanelAdventureMain/tabBuffs");
-    Snap("UIViewAdventureGotItem-materials");
+    Snap("PanelAdventureMain-materials");
 }
 
 TEST_P(RunTour, Cards) {
