@@ -3,6 +3,6 @@
 
 namespace BattleText {
 
-enum Id { EndTurn = 1400, EnemyTurn = 1401 };
+enum Id { EndTurn = 1400, EnemyTurn = 1401, HandTip = 1419, DrawTip = 1420 };
 
 }  // namespace BattleText

@@ -14,6 +14,7 @@
 #include "game/ui/battle/screen/BattleResultRoute.h"
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
+#include "game/ui/village/hub/PanelGameSetting.h"
 #include "platform/template/Schema.h"
 #include "platform/time/Tween.h"
 #include "platform/ui/Animator.h"
@@ -148,7 +149,7 @@ void PanelBattle::SetTrunBtnLock(bool isLock) {
 }
 
 void PanelBattle::RefreshEndTurnButton() {
-    if (!self().battleInfo) return;
+    if (!self().battleInfo || isFinished()) return;
     const bool inTurn = self().playerInfo().isinturn();
     btnEndTurn->SetUsable(inTurn && !_turnBtnLock);
     textEndTurn->SetText(Text::Get(inTurn ? BattleText::EndTurn : BattleText::EnemyTurn));
@@ -166,12 +167,13 @@ void PanelBattle::OnBtnEndTurnClick() {
 
 void PanelBattle::FinishBattle(const battle::BattleResult& result) {
     btnEndTurn->SetActive(false);
+    endTurnGlow->SetActive(false);
     btnSetting->SetActive(false);
     btnWin->SetActive(true);
     onBattleResult.Raise(result);
     RouteBattleResult(result);
     if (!alive()) return;
-    for (const auto& side : players) side->SetHandCardsLockState(true);
+    for (const auto& side : players) side->OnBattleOver();
     _evtsQueue.clear();
     self().SetBigMode(false, true);
 }
@@ -185,7 +187,9 @@ void PanelBattle::OnBattleReconnect() {
     ModelGuide::inst().OpenGuide();
 }
 
-void PanelBattle::OnBtnSettingClick() { PanelManager::inst().OpenPanel("PanelGameSetting", {0}); }
+void PanelBattle::OnBtnSettingClick() {
+    PanelManager::inst().OpenPanel<PanelGameSetting>({PanelGameSetting::SettingType::Battle});
+}
 
 void PanelBattle::OnBtnWinClick() {
     Log::Info("leaving the battle");

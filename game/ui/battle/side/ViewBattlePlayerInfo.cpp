@@ -133,6 +133,16 @@ void ViewBattlePlayerInfo::OnTurnChanged(int turnIndex) {
 
 void ViewBattlePlayerInfo::LeaveTurn() { OnTurnChanged(viewEnemy->_index); }
 
+void ViewBattlePlayerInfo::OnBattleOver() {
+    SetHandCardsLockState(true);
+    if (!battleInfo) return;
+    LeaveTurn();
+    if (isSelf) OnSelectCards({});
+    if (choiceHint) choiceHint->SetActive(false);
+    // A magnified card would cover the button that leads on.
+    for (Node* row : {&listHandCards->node(), &battleCardList->node(), itemTarget.get()}) row->SetBlocksRaycasts(false);
+}
+
 void ViewBattlePlayerInfo::RefreshTurnMark() { turnMark->SetActive(playerInfo().isinturn()); }
 
 // Health and mana

@@ -79,6 +79,7 @@ public:
     void OnTurnChanged(int turnIndex);
     // The player has ended the turn, and the server is yet to say so.
     void LeaveTurn();
+    void OnBattleOver();
 
     // ---- Deck, hand, central row, graveyard and items.
     Routine DealCard(Card card);

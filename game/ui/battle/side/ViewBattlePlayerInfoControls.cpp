@@ -6,6 +6,7 @@
 #include "game/models/ModelBattle.h"
 #include "game/rules/ChooseCardRule.h"
 #include "game/tables/Text.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
 #include "game/ui/battle/overlays/PanelBattleSelectCards.h"
@@ -18,6 +19,7 @@
 #include "game/ui/common/tips/Tip.h"
 #include "platform/time/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ void ViewBattlePlayerInfo::OnCreate() {
     SetTip(*hpTrigger, [this] { return AmountTip(playerInfo().hp(), playerInfo().hpmax()); });
     for (const auto& trigger : mpTrigger)
         SetTip(*trigger, [this] { return AmountTip(playerInfo().mp(), playerInfo().mpmax()); });
+    SetTip(*textDrawCardCount->node().parent(), Tip::String(Text::Get(BattleText::DrawTip)));
+    if (textHandCardCount) SetTip(*textHandCardCount->node().parent(), Tip::String(Text::Get(BattleText::HandTip)));
     if (!tipsTrigger) return;
     SetTip(*tipsTrigger, [this] {
         if (isSelf) return Tip::BattleHero(playerInfo());

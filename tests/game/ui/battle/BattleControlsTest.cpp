@@ -1,0 +1,180 @@
+// What the player can do on the battle screen, and what it refuses.
+#include "game/tables/TokenConfig.h"
+#include "game/ui/common/cards/CardItem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "protocol/login.pb.h"
+#include "tests/game/ui/battle/ScriptedBattle.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kUsableRune = 1012;
+
+using BattleControls = ScriptedBattle;
+
+TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPlace) {
+    Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment) + Card("handCards", 3, kCurse) +
+          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5));
+    const Vec2 place = CenterOf(CardIn(hand(), 1));
+    Drag(CardIn(hand(), 1), place + Vec2(300, 20));
+    Drag(CardIn(hand(), 2), "cardDragRect");
+    duelist.Drop(CardIn(hand(), 3));
+    duelist.Drop(CardIn(hand(), 4));
+    Wait(0.4f);
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+    EXPECT_THAT(GuidsIn(hand()), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(CenterOf(CardIn(hand(), 1)), place);
+    EXPECT_TRUE(Glows(CardIn(hand(), 1)) && !Glows(CardIn(hand(), 3)) && !Glows(CardIn(hand(), 4)));
+    EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("playHint") || IsShown("equipHint"));
+
+    duelist.Drop(CardIn(hand(), 2));
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 2);
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_EQ(seen.sent.messages.size(), 1u) << "the hand is locked until the server has answered";
+    Play(Evt(Type::UseEquip, 0, {2}));
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(1));
+}
+
+TEST_F(BattleControls, ACardThatAnEventTakesOutOfThePlayersFingersIsNotPlayed) {
+    Enter(Card("handCards", 1));
+    Press(CardIn(hand(), 1));
+    MoveTo(CenterOf("cardDragRect"));
+    EXPECT_TRUE(IsShown("playHint"));
+    Play(Evt(Type::RemoveHandCards, 0, {1}) + Evt(Type::RemoveBattleCard, 0, {1}));
+    Release();
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+    EXPECT_FALSE(IsShown("playHint"));
+}
+
+TEST_F(BattleControls, AClickExplainsACardUnlessItShowsItsBackAndTheOpponentsCardsNeverAct) {
+    Enter(Card("handCards", 1), "isInTurn: true mp: 9 " + Card("handCards", 101) + Card("items", 102),
+          Card("battleCards", 103, CardId::Regroup));
+    Play(Evt(Type::ChooseCard, 1, {103}));
+    Click(CardIn(enemy().listHandCards->node(), 101));
+    Play(Evt(Type::ChooseCard, 1, {0}));
+    duelist.Drop(CardIn(*enemy().itemParent, 102));
+    EXPECT_FALSE(IsOpen("PanelCardInfo"));
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+
+    Click(CardIn(hand(), 1));
+    EXPECT_EQ(TextOf("PanelCardInfo/textTitle"), CardIn(hand(), 1).item->textName->text());
+}
+
+TEST_F(BattleControls, TheTutorialHoldsEveryCardButOneUntilThatIsPlayed) {
+    Enter(Card("handCards", 1) + Card("handCards", 2) + Card("handCards", 3));
+    int played = 0;
+    Duelist::screen().LockGuideCard(2, [&] { ++played; });
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+    duelist.Drop(CardIn(hand(), 3));
+    Play(Evt(Type::UseCard, 0, {0, 3}));
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_EQ(seen.sent.Count<battle::C2SUseCard>(), 2);
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(BattleControls, APendingChoiceTakesOnlyAMarkedCardAndLocksEverythingElse) {
+    Enter("chooseCardGuid: 9 skills { skillId: 1011 } " + Card("handCards", 1) + Card("handCards", 2, kEquipment), {},
+          Card("battleCards", 9, CardId::Duplicate));
+    EXPECT_TRUE(Glows(CardIn(hand(), 1)) && !Glows(CardIn(hand(), 2)) && IsShown("choiceHint"));
+    Click(CardIn(hand(), 2));
+    duelist.Drop(CardIn(hand(), 2));
+    Click("self/skill");
+    Click("btnEndTurn");
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+
+    Click(CardIn(hand(), 1));
+    EXPECT_EQ(seen.sent.Last<battle::C2SBattleChooseCard>().guid(), 1);
+    Play(Evt(Type::ChooseCard, 0, {0}));
+    EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("choiceHint"));
+    Click("btnEndTurn");
+    EXPECT_EQ(seen.sent.Count<battle::C2SBattleEndTurn>(), 1);
+}
+
+TEST_F(BattleControls, AnOfferStaysOpenUntilTheServerWithdrawsItOrASnapshotHasNone) {
+    Enter(Format("selectCards: [{0}, {1}]", kAction, kEquipment));
+    Click("offer[1]/btnSelect");
+    EXPECT_EQ(seen.sent.Last<battle::C2SBattleSelectCards>().cardid(), kEquipment);
+    Play(Evt(Type::SelectCards, 0, {kCurse}));
+    EXPECT_EQ(ShownChildren("contentList"), 1);
+    Play(Evt(Type::SelectCards, 0));
+    EXPECT_FALSE(IsOpen("PanelBattleSelectCards"));
+
+    Play(Evt(Type::SelectCards, 0, {kCurse}));
+    Push<battle::S2CBattleInfo>("info { " + Info({}) + " }");
+    Push<login::S2CReconnect>();
+    EXPECT_FALSE(IsOpen("PanelBattleSelectCards"));
+}
+
+TEST_F(BattleControls, SkillsAndTheRuneActOnlyWhileTheyAreReady) {
+    Enter(Format("skills {{ skillId: {0} }} skills {{ skillId: 1011 coolDown: 2 }} runes {{ runeId: {1} level: 1 }}",
+                 SkillId::LastRites, kUsableRune));
+    EXPECT_EQ(NodeAt("self/viewSkill/back").size(), Vec2(236, 84));
+    EXPECT_FALSE(IsShown("enemy/viewSkill"));
+    Play(Evt(Type::ChangeSkill, 1, {}, "skills { skillId: 1011 }"));
+    Click("enemy/skill");
+    Click("self/skill[1]");
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+
+    Click("self/skill[0]");
+    Click("self/runeItem");
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseBattleSkill>().skillid(), SkillId::LastRites);
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseBattleRune>().runeid(), kUsableRune);
+    EXPECT_TRUE(ReportedToBoth("act_combatskill_1") && ReportedToBoth("act_runeskill"));
+
+    seen = {};
+    Play(Evt(Type::UpdateSkill, 0, {}, Format("skill {{ skillId: {0} }}", SkillId::LastRites)) +
+         Evt(Type::UpdateSkill, 0, {}, "skill { skillId: 1011 }") + Evt(Type::TriggerRune, 0, {kUsableRune}) +
+         Evt(Type::UpdateRune, 0, {}, Format("rune {{ runeId: {0} coolDown: 5 }}", kUsableRune)));
+    EXPECT_TRUE(IsShown("self/runeTrigger") && Get<Image>("self/skill[0]/icon").material());
+    EXPECT_EQ(TextOf("self/runeItem"), "5");
+    EXPECT_EQ(self().playerInfo().runes(0).cooldown(), 5);
+    for (const char* button : {"self/skill[0]", "self/runeItem", "self/skill[1]"}) Click(button);
+    EXPECT_EQ(seen.sent.messages.size(), 1u);
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseBattleSkill>().skillid(), 1011);
+    WaitUntilGone("self/runeTrigger");
+}
+
+TEST_F(BattleControls, TheDeckIsListedByKindAndTheGraveyardAsItLies) {
+    static_assert(kCurse < kEquipment && kEquipment < kAction);
+    Enter(Card("deckCards", 1) + Card("deckCards", 2, kEquipment) + Card("deckCards", 3) +
+          Card("deckCards", 4, kCurse) + Format("graveyardCards: [{0}, {1}, {0}]", kAction, kCurse));
+    const auto listed = [&](const char* button) {
+        Click(button);
+        std::vector<std::pair<int, std::string>> cards;
+        for (const CardItem* card : NodeAt("PanelCardList").GetAllInChildren<CardItem>())
+            if (card->activeAndEnabled())
+                cards.emplace_back(card->cardId(), IsShown(*card->textCount) ? TextOf(*card->textCount) : "");
+        Click("PanelCardList/btnClose");
+        return cards;
+    };
+    using testing::Pair;
+    EXPECT_THAT(listed("btnDeck"), ElementsAre(Pair(kCurse, ""), Pair(kEquipment, ""), Pair(kAction, "X2")));
+    EXPECT_THAT(listed("btnGraveyard"), ElementsAre(Pair(kAction, ""), Pair(kCurse, ""), Pair(kAction, "")));
+}
+
+TEST_F(BattleControls, TheTokenListSortsBuffsFromDebuffsAndLeavesOutUnknownTokens) {
+    Enter({}, Format("tokens {{ tokenId: {0} }} tokens {{ tokenId: 7 }} tokens {{ tokenId: {1} intParam: 3 }}",
+                     TokenId::Stealth, TokenId::Burn));
+    EXPECT_EQ(ShownChildren("enemy/tokenList"), 2);
+    Click("enemy/token");
+    EXPECT_EQ(ShownChildren("enemy/viewList"), 2);
+    Click("enemy/tabBuffs");
+    EXPECT_THAT(TextsOf("enemy/viewList"),
+                ElementsAre(Format("<color=#00ff00>[{0}]</color>", TokenConfig::GetItem(TokenId::Stealth)->name),
+                            Text::Get(Text::TokenIsStatus), HasSubstr("50%")));
+    Click("enemy/tabDebuffs");
+    EXPECT_EQ(TextOf("enemy/viewList"),
+              Format("<color=#ff0000>[{0}] x3</color>", TokenConfig::GetItem(TokenId::Burn)->name));
+    ClickAt(CenterOf("btnEndTurn"));
+    EXPECT_FALSE(IsShown("enemy/buff"));
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+}
+
+}  // namespace

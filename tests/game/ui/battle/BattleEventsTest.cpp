@@ -1,0 +1,215 @@
+// Playback: its rhythm, what the events do to the snapshot and the views, and events that are wrong.
+#include "game/models/ModelBattle.h"
+#include "game/tables/CardConfig.h"
+#include "game/ui/common/cards/CardItem.h"
+#include "platform/assets/Assets.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "tests/game/ui/battle/ScriptedBattle.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class BattleEvents : public ScriptedBattle {
+protected:
+    static int FirstItemCard() {
+        return CardConfig::First([](const auto& card) { return card.type == CardKind::Item; })->id;
+    }
+};
+
+TEST_F(BattleEvents, AnAnimatedEventHoldsBackTheNextOneTheHandAndTheEndOfTheTurn) {
+    Enter(Card("handCards", 1));
+    Send(Evt(Type::Hurt, 0, {1, 5, 103}) + Evt(Type::Hurt, 0, {1, 100, 101}) + Evt(Type::UpdateHp, 0, {1, 45}));
+    duelist.Drop(CardIn(hand(), 1));
+    Click("btnEndTurn");
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+    EXPECT_EQ(TextOf("enemy/textHP"), "50");
+
+    WaitUntil([] { return Duelist::screen().isIdle(); });
+    EXPECT_EQ(TextOf("enemy/textHP"), "45");
+    EXPECT_TRUE(Heard("attack_frost") && Heard("attack"));
+    EXPECT_EQ(NodeAt("enemy/animPlayer").anchoredPosition(), Vec2(0)) << "the shakes leave it where it stood";
+
+    Click("btnEndTurn");
+    Play("");
+    Click("btnEndTurn");
+    EXPECT_EQ(seen.sent.Count<battle::C2SBattleEndTurn>(), 1);
+    Play(Evt(Type::SwitchTurn, 1));
+    EXPECT_TRUE(IsShown("enemyTurnAnim") && IsShown("enemy/turnMark") && !IsShown("self/turnMark"));
+    Play(Evt(Type::SwitchTurn, 0));
+    EXPECT_TRUE(IsShown("selfTurnAnim") && !IsShown("enemyTurnAnim"));
+    Click("btnEndTurn");
+    EXPECT_EQ(seen.sent.Count<battle::C2SBattleEndTurn>(), 2);
+}
+
+TEST_F(BattleEvents, PlainHitsGrowWithTheirDamage) {
+    Enter();
+    for (const auto& [damage, effect] : {std::pair{29, 1}, {30, 2}, {99, 2}, {100, 3}}) {
+        Send(Evt(Type::Hurt, 0, {0, damage, 101}));
+        Step();
+        const auto frames = Format("Anim/putong{0}/0.png", effect);
+        EXPECT_EQ(Get<Image>("self/hurtEffect/[0]").node().size(), Assets::Load<Sprite>(frames)->size) << damage;
+        Wait(1);
+    }
+}
+
+TEST_F(BattleEvents, NumbersTellWhatHealthWasLostOrGainedAndAreUsedAgain) {
+    Enter();
+    struct Case {
+        int hp;
+        std::string text;
+        bool big;
+    };
+    for (const Case& hit :
+         {Case{31, "49", false}, {80, "", false}, {30, "50", true}, {0, Text::Get(Text::FinishingBlow), true}}) {
+        Play(Evt(Type::UpdateHp, 0, {0, hit.hp}));
+        Wait(1.2f);
+        if (hit.text.empty()) continue;
+        ASSERT_EQ(ShownChildren("self/hurtTextsParent"), 1);
+        EXPECT_EQ(TextOf("self/hurtTextsParent"), hit.text);
+        EXPECT_FLOAT_EQ(NodeAt("self/hurtTextsParent/[0]").scale().x, hit.big ? 1.8f : 1);
+        EXPECT_EQ(Get<Label>("self/hurtTextsParent/[0]").color() != Color::white, hit.big);
+        EXPECT_FLOAT_EQ(Get<Image>("self/imgHP").fillAmount(), hit.hp / 100.f);
+    }
+    Play(Evt(Type::UpdateHp, 0, {0, 10}) + Evt(Type::UpdateHp, 0, {0, 25}) + Evt(Type::UpdateHp, 0, {0, 25}));
+    EXPECT_THAT(TextsOf("self/hpAddTextsParent"), ElementsAre("+10", "+15"));
+}
+
+TEST_F(BattleEvents, TokensComeAndGoAndChangeWhatCardsCost) {
+    Enter(Card("handCards", 1));
+    const CardItem& face = *CardIn(hand(), 1).item;
+    const int printed = CardConfig::GetItem(kAction)->cost;
+    Play(Evt(Type::AddToken, 0, {0, TokenId::Chill, 1}) + Evt(Type::AddToken, 0, {0, TokenId::Chill, 9}) +
+         Evt(Type::UpdateToken, 0, {0, TokenId::Burn, 4}));
+    EXPECT_THAT(TextsOf("self/tokenList"), ElementsAre("9"));
+    EXPECT_EQ(face.textCost->text(), ToText(printed + 9));
+    EXPECT_FALSE(Glows(CardIn(hand(), 1)) || Heard("tokenDown") || IsShown("self/deAni"));
+
+    Play(Evt(Type::UpdateToken, 0, {0, TokenId::Chill, 8}));
+    EXPECT_TRUE(Heard("tokenDown") && IsShown("self/deAni") && !IsShown("self/addAni"));
+    Play(Evt(Type::RemoveToken, 0, {0, TokenId::Chill}));
+    EXPECT_EQ(ShownChildren("self/tokenList"), 0);
+    EXPECT_TRUE(Glows(CardIn(hand(), 1)));
+}
+
+TEST_F(BattleEvents, PlayedItemsLieInARowUntilTheyAreCleared) {
+    Enter({}, Card("handCards", 101, FirstItemCard()) + Card("items", 102, FirstItemCard()) +
+                  Card("itemCards", 103, FirstItemCard()));
+    Play(Evt(Type::UseCard, 0, {1, 101}) + Evt(Type::UseCard, 0, {1, 102}));
+    Wait(0.4f);
+    EXPECT_THAT(GuidsOf(enemy().playerInfo().itemcards()), ElementsAre(103, 101, 102));
+    float x = -111;
+    for (const ViewHandCard* item : ViewHandCard::AllIn(*enemy().itemTarget)) {
+        EXPECT_NEAR(item->node().anchoredPosition().x, std::exchange(x, x + 111), 0.01f);
+        EXPECT_FLOAT_EQ(item->node().rotation(), 90);
+        EXPECT_FALSE(item->showsBack());
+    }
+
+    // The pool hands the same views out again, upright and face down.
+    const Node& first = enemy().itemTarget->child(0);
+    Play(Evt(Type::ClearItems, 1));
+    Wait(0.4f);
+    Play(Evt(Type::DrawCard, 1, {}, Card("handCard", 104)));
+    const ViewHandCard& drawn = *enemy().handViews().at(0);
+    EXPECT_EQ(enemy().itemTarget->childCount(), 0);
+    EXPECT_EQ(&drawn.node(), &first);
+    EXPECT_TRUE(drawn.showsBack() && first.rotation() == 0 && first.alpha() == 1);
+}
+
+TEST_F(BattleEvents, AStolenCardIsShownAsItsNewHolderMaySeeIt) {
+    Enter(Card("handCards", 1), Card("handCards", 101));
+    Play(Evt(Type::StealCard, 1, {101}) + Evt(Type::StealCard, 0, {1}));
+    Wait(0.3f);
+    EXPECT_THAT(GuidsIn(hand()), ElementsAre(101));
+    EXPECT_EQ(self().playerInfo().handcards(0).ownerindex(), 0);
+    EXPECT_TRUE(CardIn(enemy().listHandCards->node(), 1).showsBack());
+    duelist.Drop(CardIn(hand(), 101));
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 101);
+}
+
+TEST_F(BattleEvents, EquipmentIsStolenTakenOffAndGivenBack) {
+    Enter(Card("equips", 1, kEquipment), Card("equips", 101, kEquipment));
+    const Node& column = self().equipParent->node();
+    Play(Evt(Type::StealEquip, 0, {101}) +
+         Evt(Type::UpdateEquip, 0, {}, Card("handCard", 101, kEquipment, "multiple: 2")));
+    EXPECT_THAT(GuidsIn(column), ElementsAre(1, 101));
+    EXPECT_EQ(TextOf(*CardIn(column, 101).node().FindDeep("textMultiple")), "x3") << "and it stays face up";
+
+    Play(Evt(Type::RemoveEquip, 0, {1}));
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(1));
+    Play(Evt(Type::BattleCardBackToEquip, 0, {1}) + Evt(Type::EquipBackToOwner, 0, {0, 1, 101}));
+    EXPECT_THAT(GuidsOf(self().playerInfo().equips()), ElementsAre(1));
+    EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), IsEmpty());
+    EXPECT_TRUE(CardIn(enemy().listHandCards->node(), 101).showsBack());
+    EXPECT_THAT(TextOf("enemy/textHandCardCount"), testing::HasSubstr(">1<"));
+
+    Play(Evt(Type::StealEquip, 1, {1}) + Evt(Type::EquipBackToOwner, 0, {1, 0, 1}));
+    Wait(0.3f);
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 1);
+}
+
+TEST_F(BattleEvents, ReplacingAndTakingBackCentralCardsMoveOnlyTheirViews) {
+    Enter(Card("items", 5, FirstItemCard()), {}, Card("battleCards", 1) + Card("battleCards", 101));
+    // A later snapshot is not the screen's to patch.
+    Push<battle::S2CBattleInfo>("info { " + Info({}, {}, Card("battleCards", 1)) + " }");
+    Play(Evt(Type::UpdateBattleCard, 0, {}, Card("handCard", 1, kAction, "isTemp: true")) +
+         Evt(Type::ReplaceBattleCard, 101, {}, Card("deckCards", 102) + Card("deckCards", 103)) +
+         Evt(Type::BattleCardEnterHand, 0, {1}) + Evt(Type::HandCardEnterDeck, 0, {5}, Card("deckCards", 6)));
+
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(102, 103));
+    EXPECT_TRUE(CardIn(centralRow(), 102).showsBack());
+    EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), ElementsAre(1, 101));
+    EXPECT_TRUE(self().battleInfo->battlecards(0).istemp());
+    EXPECT_FALSE(ModelBattle::inst().battleInfo->battlecards(0).istemp());
+    EXPECT_EQ(CardIn(hand(), 1).item->textName->text(), "*" + CardConfig::GetItem(kAction)->name);
+    EXPECT_EQ(self().itemParent->childCount(), 0);
+    EXPECT_EQ(TextOf("self/textDeckCount"), "1");
+}
+
+TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
+    Enter(Card("handCards", 1) + Card("equips", 2, kEquipment), Card("handCards", 101), Card("battleCards", 3));
+    const std::string before = self().battleInfo->DebugString();
+    constexpr int kUnknown = 777;
+
+    std::string events =
+        Evt(Type(41), 0) + Evt(Type(-1), 0) + Evt(Type::Result, 0) + Evt(Type::SelectCards, 1, {kAction});
+    for (int type = 1; type <= 40; ++type)
+        for (const int side : {-1, 2}) events += Evt(Type(type), side, {side, 1, 1}) + Evt(Type(type), side);
+    for (const Type type : {Type::DrawCard, Type::AddEquip, Type::AddHandCard, Type::AddItem, Type::UpdateHandCard})
+        events += Evt(type, 0) + Evt(type, 0, {}, Card("handCard", 1, kUnknown));
+    for (const Type type :
+         {Type::RemoveEquip, Type::RemoveHandCards, Type::RemoveBattleCard, Type::BattleCardBackToEquip, Type::UseEquip,
+          Type::StealCard, Type::BattleCardEnterHand, Type::StealEquip, Type::TriggerRune})
+        events += Evt(type, 0) + Evt(type, 0, {kUnknown});
+    for (const Type type :
+         {Type::UseCard, Type::BattleCardIntoDeck, Type::AddToken, Type::UpdateToken, Type::RemoveToken})
+        events += Evt(type, 0, {0}) + Evt(type, 0, {0, kUnknown, 1});
+    events += Evt(Type::HandCardEnterDeck, 0, {1}) + Evt(Type::HandCardEnterDeck, 0, {kUnknown}, Card("deckCards", 9)) +
+              Evt(Type::EquipBackToOwner, 0, {0, 2, 2}) + Evt(Type::EquipBackToOwner, 0, {0, 1, kUnknown}) +
+              Evt(Type::ReplaceBattleCard, 3, {}, Card("deckCards", 9, kUnknown)) + Evt(Type::UpdateSkill, 0) +
+              Evt(Type::UpdateRune, 0, {}, "rune { runeId: 777 coolDown: 2 }") + Evt(Type::ChooseCard, 0, {kUnknown});
+    Play(events);
+
+    EXPECT_EQ(log.Take("can't find card guid 777"), 1);
+    EXPECT_EQ(self().battleInfo->DebugString(), before);
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(3));
+    duelist.Drop(CardIn(hand(), 1));
+    Play(Evt(Type::UseCard, 0, {0, 1}));
+    EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), ElementsAre(3, 1));
+}
+
+TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStillEnds) {
+    SignIn();
+    PauseServer();
+    Push<battle::S2CEnterBattle>("info { players { heroId: 101 } }");
+    Send(Evt(Type::UpdateHp, 0, {1, 5}));
+    EXPECT_FALSE(IsShown("PanelBattle/self") || IsShown("btnEndTurn"));
+    Push<battle::S2CBattleResult>("result { type: 5 }");
+    Click("btnWin");
+    WaitForState("Main");
+}
+
+}  // namespace
