@@ -75,7 +75,7 @@ TEST_F(BattleControls, TheTutorialHoldsEveryCardButOneUntilThatIsPlayed) {
     duelist.Drop(CardIn(hand(), 3));
     Play(Evt(Type::UseCard, 0, {0, 3}));
     duelist.Drop(CardIn(hand(), 1));
-    EXPECT_EQ(seen.sent.Count<battle::C2SUseCard>(), 2);
+    EXPECT_EQ(seen.sent.All<battle::C2SUseCard>().size(), 2u);
     EXPECT_EQ(played, 1);
 }
 
@@ -94,7 +94,7 @@ TEST_F(BattleControls, APendingChoiceTakesOnlyAMarkedCardAndLocksEverythingElse)
     Play(Evt(Type::ChooseCard, 0, {0}));
     EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("choiceHint"));
     Click("btnEndTurn");
-    EXPECT_EQ(seen.sent.Count<battle::C2SBattleEndTurn>(), 1);
+    EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 1u);
 }
 
 TEST_F(BattleControls, AnOfferStaysOpenUntilTheServerWithdrawsItOrASnapshotHasNone) {

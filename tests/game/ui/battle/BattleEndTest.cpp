@@ -124,7 +124,6 @@ TEST_F(BattleEnd, AReconnectRebuildsTheScreenWithoutStoppingTheTweensOfOthers) {
 }
 
 TEST_F(BattleEnd, SurrenderingThroughTheSettingsEndsATestBattleAtTheBench) {
-    SignIn();
     Arrange([](Server::Session& session) {
         using Server::Fighter;
         StartBattle(session,

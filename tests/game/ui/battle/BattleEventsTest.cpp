@@ -35,13 +35,13 @@ TEST_F(BattleEvents, AnAnimatedEventHoldsBackTheNextOneTheHandAndTheEndOfTheTurn
     Click("btnEndTurn");
     Play("");
     Click("btnEndTurn");
-    EXPECT_EQ(seen.sent.Count<battle::C2SBattleEndTurn>(), 1);
+    EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 1u);
     Play(Evt(Type::SwitchTurn, 1));
     EXPECT_TRUE(IsShown("enemyTurnAnim") && IsShown("enemy/turnMark") && !IsShown("self/turnMark"));
     Play(Evt(Type::SwitchTurn, 0));
     EXPECT_TRUE(IsShown("selfTurnAnim") && !IsShown("enemyTurnAnim"));
     Click("btnEndTurn");
-    EXPECT_EQ(seen.sent.Count<battle::C2SBattleEndTurn>(), 2);
+    EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 2u);
 }
 
 TEST_F(BattleEvents, PlainHitsGrowWithTheirDamage) {
@@ -202,7 +202,6 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
 }
 
 TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStillEnds) {
-    SignIn();
     PauseServer();
     Push<battle::S2CEnterBattle>("info { players { heroId: 101 } }");
     Send(Evt(Type::UpdateHp, 0, {1, 5}));

@@ -3,6 +3,7 @@
 
 #include "game/rules/BattleEventType.h"
 #include "game/rules/CardIds.h"
+#include "game/tables/Text.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
 #include "game/ui/battle/screen/PanelBattle.h"
@@ -18,9 +19,10 @@ protected:
     // Cards that can be played whenever the mana is there, and one that never can.
     static constexpr int kAction = CardId::BoneColossus, kEquipment = CardId::HeavyPlate, kCurse = CardId::Hex;
 
+    void SetUp() override { SignIn(); }
+
     // `own` and `other` are further fields of the two players, `battle` of the whole. It is the player's turn.
     void Enter(const std::string& own = {}, const std::string& other = {}, const std::string& battle = {}) {
-        if (!std::exchange(_signedIn, true)) SignIn();
         PauseServer();
         Push<battle::S2CEnterBattle>("info { " + Info(own, other, battle) + " }");
         Step();
@@ -64,7 +66,4 @@ protected:
     static bool Glows(const ViewHandCard& card) { return card.node().FindDeep("imgUsable")->activeInHierarchy(); }
 
     Duelist duelist{*this};
-
-private:
-    bool _signedIn = false;
 };
