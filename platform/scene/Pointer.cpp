@@ -61,6 +61,8 @@ bool Pointer::Send(Node& node, PointerEvent::Kind kind, const PointerEvent& even
     static constexpr void (P::*kHooks[])(const PointerEvent&) = {
         &P::OnPointerDown, &P::OnPointerUp, &P::OnPointerClick, &P::OnPointerEnter, &P::OnPointerExit,
         &P::OnBeginDrag,   &P::OnDrag,      &P::OnEndDrag,      &P::OnScroll};
+    // Named first: with the sanitizers, GCC 12 miscompiles a call through an indexed pointer to a member.
+    const auto hook = kHooks[kind];
     // A handler that was hidden meanwhile still hears the end of what it saw begin.
     const bool isEnd = kind == PointerEvent::Up || kind == PointerEvent::Exit || kind == PointerEvent::EndDrag;
 
@@ -72,7 +74,7 @@ bool Pointer::Send(Node& node, PointerEvent::Kind kind, const PointerEvent& even
         if (!handler || !(isEnd || (shown && node._components[i]->enabled()))) continue;
         PointerEvent copy = event;
         copy.passed = false;
-        Guarded("pointer handler", [&] { (handler->*kHooks[kind])(copy); });
+        Guarded("pointer handler", [&] { (handler->*hook)(copy); });
         taken |= !copy.passed;
     }
     return taken;
