@@ -1,7 +1,7 @@
 // What a hero brings to a battle from the village.
-#include "game/tables/HeroIncConfig.h"
 #include "server/battle/Battles.h"
 #include "server/core/Economy.h"
+#include "server/village/Perks.h"
 
 namespace Server {
 namespace {
@@ -10,8 +10,9 @@ void OutfitFrom(Fighter& hero, const player::PlayerInfo& owner) {
     const player::PlayerHero* const owned = FindById(owner.heroes(), hero.heroId);
     if (!owned) return;
 
-    if (const auto training = HeroIncConfig::Find(owned->damagelevel())) hero.dmgAdd += training->dmgInc;
-    if (const auto training = HeroIncConfig::Find(owned->healthlevel())) hero.AddHealthBonus(training->hpInc);
+    const HeroBonus bonus = BonusOf(owner, *owned);
+    hero.dmgAdd += bonus.damage;
+    hero.AddHealthBonus(bonus.health);
     for (int guid : {owned->runestone0(), owned->runestone1(), owned->runestone2()})
         for (const player::RuneStoneInfo& stone : owner.runestones())
             if (stone.guid() == guid) hero.runes.push_back({stone.id(), stone.level()});

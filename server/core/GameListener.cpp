@@ -35,7 +35,6 @@ GameListener::GameListener(int port, World& world) : _world(world) {
     } catch (const std::system_error&) {
         throw std::runtime_error("the local server cannot listen on " + LoopbackAddress(port));
     }
-    Accept();
 }
 
 GameListener::~GameListener() { CutConnections(); }
@@ -47,6 +46,8 @@ LocalServer::Traffic GameListener::traffic() const {
 }
 
 void GameListener::Poll(std::chrono::milliseconds patience) {
+    if (!_accepting) Accept();
+    if (_io.stopped()) _io.restart();
     if (patience.count() > 0) _io.run_one_for(patience);
     _io.poll();
     _world.Tick();
@@ -54,11 +55,13 @@ void GameListener::Poll(std::chrono::milliseconds patience) {
 }
 
 void GameListener::Accept() {
+    _accepting = true;
     _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
-        if (!error) {
-            socket.set_option(tcp::no_delay(true), error);
-            Read(_links.emplace_back(std::make_shared<Connection>(std::move(socket))));
-        }
+        // A lasting failure, such as running out of descriptors, must not hold the game's frame: the next poll retries.
+        _accepting = false;
+        if (error) return;
+        socket.set_option(tcp::no_delay(true), error);
+        Read(_links.emplace_back(std::make_shared<Connection>(std::move(socket))));
         Accept();
     });
 }

@@ -39,6 +39,7 @@ private:
     World& _world;
     asio::io_context _io{1};
     asio::ip::tcp::acceptor _acceptor{_io};
+    bool _accepting = false;
     std::vector<Link> _links;
     LocalServer::Traffic _traffic;
 };

@@ -26,8 +26,13 @@ constexpr Extra kLessons{BuildingId::Academy, 1};
 constexpr int kDailyMercenaryCoins = 5;
 constexpr int kDailyMaterials = 2;
 
-float Effect(const Session& session, int buildingId) {
-    const int level = BuildingLevel(session, buildingId);
+int Level(const player::PlayerInfo& owner, int buildingId) {
+    const player::BuildingInfo* building = FindById(owner.buildings(), buildingId);
+    return building ? building->level() : 0;
+}
+
+float Effect(const player::PlayerInfo& owner, int buildingId) {
+    const int level = Level(owner, buildingId);
     const auto row = BuildingConfig::Find(buildingId);
     return row && level >= 1 && level <= std::ssize(row->var) ? row->var[level - 1] : 0;
 }
@@ -59,32 +64,29 @@ void PayDailyPerks(Session& session) {
 void RegisterPerks(Features& features) { features.OnNewDay(PayDailyPerks); }
 
 int BuildingLevel(const Session& session, int buildingId) {
-    const player::BuildingInfo* building = FindById(session.Read<player::PlayerInfo>().buildings(), buildingId);
-    return building ? building->level() : 0;
+    return Level(session.Read<player::PlayerInfo>(), buildingId);
 }
 
 VillagePerks PerksOf(const Session& session) {
+    const auto& owner = session.Read<player::PlayerInfo>();
     return {
-        .healAfterBattle = static_cast<int>(Effect(session, BuildingId::WitchCottage)),
-        .extraMaxHealth = static_cast<int>(Effect(session, BuildingId::Greenhouse)),
-        .healingBonus = Effect(session, BuildingId::Bonfire),
-        .expBonus = Effect(session, BuildingId::Chapel),
-        .removalDiscount = Effect(session, BuildingId::Tavern),
-        .coinBonus = Effect(session, BuildingId::JungleLodge),
-        .startingCoins = static_cast<int>(Effect(session, BuildingId::Hideout)),
+        .healAfterBattle = static_cast<int>(Effect(owner, BuildingId::WitchCottage)),
+        .extraMaxHealth = static_cast<int>(Effect(owner, BuildingId::Greenhouse)),
+        .healingBonus = Effect(owner, BuildingId::Bonfire),
+        .expBonus = Effect(owner, BuildingId::Chapel),
+        .removalDiscount = Effect(owner, BuildingId::Tavern),
+        .coinBonus = Effect(owner, BuildingId::JungleLodge),
+        .startingCoins = static_cast<int>(Effect(owner, BuildingId::Hideout)),
         .extraItemSlots = Has(session, kItemSlot) ? 1 : 0,
         .extraEquipSlots = Has(session, kEquipSlot) ? 1 : 0,
-        .goldBonus = Effect(session, BuildingId::Academy),
+        .goldBonus = Effect(owner, BuildingId::Academy),
     };
 }
 
-HeroBonus BonusOf(const Session& session, int heroId) {
-    HeroBonus bonus{.damage = Effect(session, BuildingId::Observatory)};
-    if (const player::PlayerHero* hero = FindHero(session, heroId)) {
-        bonus.damage += HeroIncConfig::BonusAt(hero->damagelevel(), &HeroIncConfigItem::dmgInc);
-        bonus.health += HeroIncConfig::BonusAt(hero->healthlevel(), &HeroIncConfigItem::hpInc);
-    }
-    return bonus;
+HeroBonus BonusOf(const player::PlayerInfo& owner, const player::PlayerHero& hero) {
+    return {.damage = HeroIncConfig::BonusAt(hero.damagelevel(), &HeroIncConfigItem::dmgInc) +
+                      Effect(owner, BuildingId::Observatory),
+            .health = HeroIncConfig::BonusAt(hero.healthlevel(), &HeroIncConfigItem::hpInc)};
 }
 
 }  // namespace Server

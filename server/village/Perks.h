@@ -1,6 +1,7 @@
 // What the village's buildings and a hero's training bring to runs and battles.
 #pragma once
 
+#include "protocol/player.pb.h"
 #include "server/core/Session.h"
 
 namespace Server {
@@ -25,7 +26,7 @@ struct HeroBonus {
     float damage = 0;
     float health = 0;
 };
-HeroBonus BonusOf(const Session& session, int heroId);
+HeroBonus BonusOf(const player::PlayerInfo& owner, const player::PlayerHero& hero);
 
 // 0 for a building that is not built.
 int BuildingLevel(const Session& session, int buildingId);

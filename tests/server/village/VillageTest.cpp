@@ -2,6 +2,7 @@
 #include "game/tables/HeroConfig.h"
 #include "game/tables/HeroIncConfig.h"
 #include "game/tables/XianjiConfig.h"
+#include "server/battle/Battles.h"
 #include "server/core/Events.h"
 #include "server/village/BuildingId.h"
 #include "server/village/Perks.h"
@@ -107,14 +108,17 @@ TEST_F(VillageServer, EachSideOfTrainingHasItsOwnPriceAndTheLastStepStillAddsIts
         Send<player::C2SUpgradeHero>("heroId: 101 dmgOrHealth: true");
         Send<player::C2SUpgradeHero>("heroId: 101");
     }
+    SetLevel(BuildingId::Observatory, 1);
     Send<player::C2SUpgradeHero>("heroId: 115");
     EXPECT_TRUE(WasRefused());
     Arrange([&](Session& session) {
         EXPECT_EQ(Balance(session, Currency::Gold), 0);
         EXPECT_EQ(ItemCount(session, row->dmgneed), 7);
         EXPECT_EQ(ItemCount(session, row->hpneed), 0);
-        EXPECT_FLOAT_EQ(BonusOf(session, 101).damage, 0.2f);
-        EXPECT_FLOAT_EQ(BonusOf(session, 101).health, 0.3f);
+        Fighter fighter = Fighter::Hero(101, 1);
+        Outfit(fighter, session);
+        EXPECT_FLOAT_EQ(fighter.dmgAdd, 0.2f + BuildingConfig::GetItem(BuildingId::Observatory)->var[0]);
+        EXPECT_FLOAT_EQ(fighter.hpAdd, 0.3f);
     });
 }
 

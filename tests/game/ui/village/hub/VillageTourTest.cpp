@@ -79,6 +79,7 @@ TEST_P(VillageTour, Buildings) {
     Snap("PanelBuildingUpgrade");
     Click("PanelBuildingUpgrade/btnClose");
     Click("PanelBuildingInfo/btnUnlockHero");
+    MoveTo({0, 0});
     Snap("PanelHeroUnlock");
     Click("PanelHeroUnlock/btnGoldUnlock");
     WaitFor("PanelNewHero");
@@ -89,6 +90,7 @@ TEST_P(VillageTour, Heroes) {
     SignInAsVeteran();
     const HeroCallback ignore = [](int) {};
     Open("PanelHeroInfo", {0, ignore});
+    MoveTo({0, 0});
     Snap("PanelHeroInfo");
     Click("PanelHeroInfo/btnDetail");
     Snap("PanelHeroDetail");
