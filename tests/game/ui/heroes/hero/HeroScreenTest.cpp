@@ -84,7 +84,7 @@ TEST_F(HeroScreen, AHeroThatIsNotOwnedLeadsToWhereTheyAreFound) {
     SignIn();
     Click("btnProfession");
     Click(Item(111));
-    EXPECT_EQ(TextOf("PanelBuildingUnlock/textTitle"), "Chapel");
+    EXPECT_EQ(TextOf("PanelBuildingUnlock/title"), "Chapel");
     Click("PanelBuildingUnlock/btnClose");
 
     Click(Item(102));

@@ -64,7 +64,7 @@ TEST_F(Buildings, OneThatWaitsForItsAreaCanBeBuiltEarlyForDiamonds) {
     EXPECT_TRUE(SawToast(Text::CannotAfford) && !seen.sent.Has<player::C2SUnlockBuilding>());
 
     Click("btnHeroIcon");
-    EXPECT_EQ(TextOf("PanelHeroUnlock/textName"), "Alchemist");
+    EXPECT_EQ(TextOf("PanelHeroUnlock/title"), "Alchemist");
     EXPECT_FALSE(IsShown("btnGoldUnlock") || IsShown("btnDiamondUnlock"));
     Click("PanelHeroUnlock/btnClose");
 
@@ -87,7 +87,7 @@ TEST_F(Buildings, TheOfferFollowsTheRowAndAReportedBuildingShowsItself) {
     EXPECT_EQ(TextOf("textCondition"), Text::Get(Text::BuildingOpensWithDiamonds));
 
     // The client alone is told that the first area is cleared.
-    Push<adventure::S2CAdventureLevel>("levelInfos { id: 101 boss: 99 }");
+    Push<adventure::S2CAdventureLevel>("levelInfos { id: 101 boss: 3 }");
     Open("PanelBuildingUnlock", {102});
     EXPECT_THAT(Offers(), ElementsAre("btnUnlockGold"));
     Click("btnUnlockGold");
@@ -97,7 +97,7 @@ TEST_F(Buildings, TheOfferFollowsTheRowAndAReportedBuildingShowsItself) {
     EXPECT_TRUE(IsOpen("PanelBuildingUnlock"));
     Push<player::S2CUpdateBuilding>("building { id: 102 level: 1 }");
     EXPECT_FALSE(IsOpen("PanelBuildingUnlock"));
-    EXPECT_EQ(TextOf("PanelBuildingInfo/textTitle"), "Greenhouse");
+    EXPECT_EQ(TextOf("PanelBuildingInfo/title"), "Greenhouse");
 }
 
 TEST_F(Buildings, ARefusedRequestLiftsTheWaitingOverlay) {

@@ -202,15 +202,15 @@ TEST_F(Hub, TheSettingsOfferWhatTheirModeAllows) {
     using Mode = PanelGameSetting::SettingType;
     SignIn();
     const std::pair<Mode, std::vector<std::string>> cases[] = {
-        {Mode::Main, {"toggleMusic", "box", "btnExit"}},
+        {Mode::Main, {"toggleMusic", "language", "btnExit"}},
         {Mode::Adventure, {"toggleMusic", "btnLeave", "btnGiveup", "btnExit"}},
         {Mode::Battle, {"btnSuicide", "btnExit"}}};
     for (const auto& [mode, offered] : cases) {
         Open("PanelGameSetting", {mode});
         Step();
-        EXPECT_EQ(
-            Reachable("PanelGameSetting", {"toggleMusic", "box", "btnLeave", "btnGiveup", "btnSuicide", "btnExit"}),
-            offered);
+        EXPECT_EQ(Reachable("PanelGameSetting",
+                            {"toggleMusic", "language", "btnLeave", "btnGiveup", "btnSuicide", "btnExit"}),
+                  offered);
         Click("PanelGameSetting/btnClose");
     }
 }
@@ -230,13 +230,13 @@ TEST_F(Hub, TheSettingsSwitchTheMusicCopyTheAccountAndSignOut) {
 TEST_F(Hub, SwitchingTheLanguageReturnsToAVillageInThatLanguage) {
     SignIn();
     Click("btnSetting");
-    Click("box");
-    Click("box/comboEntry[1]");
+    Click("language");
+    Click("language/comboEntry[1]");
     Wait(0.5f);
     EXPECT_TRUE(IsOpen("PanelGameSetting") && !IsOpen("PanelNormalTip"));
 
-    Click("box");
-    Click("box/comboEntry[0]");
+    Click("language");
+    Click("language/comboEntry[0]");
     Click("PanelNormalTip/btnConfirm");
     WaitFor("PanelLogin/btnBegin");
     Click("PanelLogin/btnBegin");
