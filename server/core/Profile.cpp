@@ -82,6 +82,8 @@ void ChangeName(Session& session, const player::C2SChangeName& request) {
     const std::string name = Trimmed(request.name());
     const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
     if (name.empty() || name.size() > kMaxNameBytes || hasControls) RefuseName(NameError::Invalid);
+    // The client takes such a name for one that is not chosen yet, and would ask again on every return to the hub.
+    if (name == session.account()) RefuseName(NameError::Invalid);
     if (IsTakenByAnother(session, name)) RefuseName(NameError::Taken);
 
     session.Edit<player::PlayerInfo>().set_name(name);

@@ -152,8 +152,8 @@ TEST_F(ServerCore, ANameMustBeShortPrintableAndFree) {
     Send<player::C2SChangeName>("name: 'Raven'");
     Restart();
     SignIn("bob");
-    const std::pair<std::string, int> cases[] = {{"", 1},      {"   ", 1},    {"a\\nb", 1},       {"七个汉字太长了", 1},
-                                                 {"Raven", 2}, {" Raven", 2}, {"六个汉字正好", 0}};
+    const std::pair<std::string, int> cases[] = {{"", 1},    {"   ", 1},   {"a\\nb", 1},  {"七个汉字太长了", 1},
+                                                 {"bob", 1}, {"Raven", 2}, {" Raven", 2}, {"六个汉字正好", 0}};
     for (const auto& [name, code] : cases) {
         const auto answer = Send<player::C2SChangeName>("name: '" + name + "'").Last<player::S2CChangeName>();
         EXPECT_EQ(answer.errorcode(), code) << name;

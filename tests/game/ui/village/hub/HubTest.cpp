@@ -231,12 +231,12 @@ TEST_F(Hub, SwitchingTheLanguageReturnsToAVillageInThatLanguage) {
     SignIn();
     Click("btnSetting");
     Click("language");
-    Click("language/comboEntry[1]");
+    Click("language/option1");
     Wait(0.5f);
     EXPECT_TRUE(IsOpen("PanelGameSetting") && !IsOpen("PanelNormalTip"));
 
     Click("language");
-    Click("language/comboEntry[0]");
+    Click("language/option0");
     Click("PanelNormalTip/btnConfirm");
     WaitFor("PanelLogin/btnBegin");
     Click("PanelLogin/btnBegin");
