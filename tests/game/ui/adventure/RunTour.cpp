@@ -96,7 +96,7 @@ TEST_P(RunTour, AwardsAndMissions) {
         AdvanceMission(run, static_cast<Server::MissionId>(missions[1].id()), missions[1].targetvalue() / 2);
     });
     Snap("PanelMissionFinish");
-    Click("PanelMissionFinish/btnSure");
+    Click("PanelMissionFinish/btnClose");
     Click("PanelAdventureMain/btnMission");
     Snap("PanelMission");
 }
