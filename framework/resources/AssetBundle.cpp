@@ -68,6 +68,11 @@ std::shared_ptr<const void> AssetBundle::Load(const std::string& assetPath, Asse
     return entry->second;
 }
 
+void AssetBundle::FreeUnused() {
+    // Until none is left, as a template that goes lets go of its pictures.
+    while (std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) continue;
+}
+
 std::shared_ptr<const void> AssetBundle::Decode(const std::string& assetPath, AssetType type) const {
     auto bytes = Read(kAssetFolder + assetPath);
     if (!bytes) return nullptr;

@@ -23,6 +23,8 @@ public:
     std::optional<std::string> Read(const std::string& entry) const;
     // Decodes the asset on first use. Null when it is absent or not of that type.
     std::shared_ptr<const void> Load(const std::string& assetPath, AssetType type);
+    // Forgets the decoded assets that only the bundle holds.
+    void FreeUnused();
 
 private:
     std::shared_ptr<const void> Decode(const std::string& assetPath, AssetType type) const;

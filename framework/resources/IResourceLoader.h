@@ -13,6 +13,7 @@ public:
     }
 
     virtual void UnloadAssets() = 0;
+    virtual void FreeUnusedBeside(const std::string& /*assetPath*/) {}
 };
 
 }  // namespace Framework

@@ -83,4 +83,10 @@ void ResourceLoader::UnloadAssets() {
     std::erase_if(_bundleDict, [](const auto& entry) { return !IsResident(entry.first); });
 }
 
+void ResourceLoader::FreeUnusedBeside(const std::string& assetPath) {
+    if (!Contains(assetPath)) return;
+    const auto bundle = _bundleDict.find(_assetManifest->assetManifestDict.at(assetPath));
+    if (bundle != _bundleDict.end() && !IsResident(bundle->first)) bundle->second->FreeUnused();
+}
+
 }  // namespace Framework

@@ -36,6 +36,7 @@ public:
     void UnloadAsset(const std::string& name, bool unloadAllLoadedObjects);
     // Unloads all but the resident bundles.
     void UnloadAssets() override;
+    void FreeUnusedBeside(const std::string& assetPath) override;
 
 private:
     using Dependencies = std::unordered_map<std::string, std::vector<std::string>>;

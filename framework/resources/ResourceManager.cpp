@@ -30,6 +30,10 @@ void ResourceManager::UnlockAssets() {
     if (_loader) _loader->UnloadAssets();
 }
 
+void ResourceManager::FreeUnusedBeside(const std::string& assetPath) {
+    if (_loader) _loader->FreeUnusedBeside(assetPath);
+}
+
 std::shared_ptr<const void> ResourceManager::Load(const std::string& assetPath, AssetType type) {
     if (!_loader) {
         Log::Info("loader is null");

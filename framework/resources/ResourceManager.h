@@ -39,6 +39,9 @@ public:
 
     // Unloads all but the resident bundles. An asset that is still in use lives until its last user lets go.
     void UnlockAssets();
+    // For a screen that leafs through more pictures than memory should hold: frees whatever nothing uses in that
+    // asset's bundle, which stays open.
+    void FreeUnusedBeside(const std::string& assetPath);
 
 private:
     static void Discard(Node& copy, const std::string& assetPath);

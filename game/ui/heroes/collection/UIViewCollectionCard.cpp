@@ -1,5 +1,6 @@
 #include "game/ui/heroes/collection/UIViewCollectionCard.h"
 
+#include "framework/resources/ResourceManager.h"
 #include "game/core/PageAnim.h"
 #include "game/models/ModelCollection.h"
 #include "game/tables/CardConfig.h"
@@ -34,6 +35,7 @@ void UIViewCollectionCard::RefreshCard() {
         const int cardId = CardConfig::list()[pager->first() + index]->id;
         item.Init(cardId, ModelCollection::inst().IsCardExist(cardId));
     });
+    if (CardConfig::Count() > 0) ResourceManager::inst().FreeUnusedBeside(CardConfig::list()[0]->picture);
     textPage->SetText(Format("{0}/{1}", _curPage + 1, pager->pageCount()));
 }
 

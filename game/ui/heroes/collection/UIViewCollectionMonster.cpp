@@ -1,5 +1,6 @@
 #include "game/ui/heroes/collection/UIViewCollectionMonster.h"
 
+#include "framework/resources/ResourceManager.h"
 #include "game/core/AnimationPlayer.h"
 #include "game/models/ModelCollection.h"
 #include "game/tables/DeckConfig.h"
@@ -44,6 +45,7 @@ void UIViewCollectionMonster::ShowFirstPage() {
 }
 
 void UIViewCollectionMonster::RefreshMonster() {
+    for (const auto monster : MonsterConfig::list()) ResourceManager::inst().FreeUnusedBeside(monster->anim);
     int chosen = -1;
     monsterList->Foreach<UIViewCollectionMonsterItem>(pager->shownCount(), [&](int index, auto& item) {
         const MonsterConfigItem& monster = *_monsterList[pager->first() + index];

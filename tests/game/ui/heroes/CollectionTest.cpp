@@ -55,6 +55,24 @@ TEST_F(Collection, EveryMonsterIsOnSomePage) {
     EXPECT_EQ(leafThrough(), MonsterConfig::Where([](auto& monster) { return monster.isBoss == 1; }).size());
 }
 
+TEST_F(Collection, ThePicturesOfPagesLeftBehindAreFreed) {
+    Arrange([](Server::Session& session) { session.Raise(Server::CardObtained{CardConfig::list()[4]->id}); });
+    SignIn();
+    Open("PanelCollection");
+    const std::weak_ptr<const Sprite> monster = Get<Image>("monster[0]/anim").sprite();
+    Click("viewMonster/btnRight");
+    Click("viewMonster/btnRight");
+    EXPECT_TRUE(monster.expired());
+
+    Click("tabCards");
+    WaitFor("viewCard/card[4]/item");
+    const std::weak_ptr<const Sprite> card = Get<Image>("viewCard/card[4]/icon").sprite();
+    Arrange([](Server::Session& session) { session.Raise(Server::CardObtained{CardConfig::list()[18 + 4]->id}); });
+    ASSERT_FALSE(card.expired());
+    Click("viewCard/btnRight");
+    WaitUntil([&] { return card.expired(); });
+}
+
 TEST_F(Collection, ACardPageChangesOnceItHasTurned) {
     Arrange([](Server::Session& session) { session.Raise(Server::CardObtained{CardConfig::list()[18]->id}); });
     SignIn();
