@@ -12,7 +12,6 @@
 #include "platform/storage/Application.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 void PanelShop::OnCreate() {
     UIPanel::OnCreate();
@@ -32,8 +31,6 @@ void PanelShop::AddListeners() {
 }
 
 void PanelShop::Refresh() {
-    textGold->SetText(ModelPlayer::inst().info->gold());
-    textDiamond->SetText(ModelPlayer::inst().info->diamond());
     shopList->Show<UIViewShopItem>(HeroConfig::list(),
                                    [](UIViewShopItem& offer, const auto& hero) { offer.Init(hero->id); });
 
@@ -63,7 +60,6 @@ void PanelShop::OnBtnExchangeClick() {
 
 void PanelShop::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(shopList, btnDaily, btnResume, dailyPrice, resumePrice, imgDaily, imgResume, gift1Trigger, gift2Trigger,
-                textGold, textDiamond);
+    BIND_FIELDS(shopList, btnDaily, btnResume, dailyPrice, resumePrice, imgDaily, imgResume, gift1Trigger, gift2Trigger);
     BIND_ACTIONS(OnBtnDailyClick, OnBtnResumeClick, OnBtnExchangeClick);
 }

@@ -5,7 +5,6 @@
 #include "framework/ui/UIPanel.h"
 
 class Button;
-class Label;
 class ShopPriceTag;
 
 class PanelShop : public UIPanel {
@@ -25,5 +24,4 @@ private:
     Handle<Button> btnDaily, btnResume;
     Handle<ShopPriceTag> dailyPrice, resumePrice;
     Handle<Node> imgDaily, imgResume, gift1Trigger, gift2Trigger;
-    Handle<Label> textGold, textDiamond;
 };

@@ -1,4 +1,5 @@
 #include "protocol/task.pb.h"
+#include "server/adventure/Runs.h"
 #include "server/core/Events.h"
 #include "tests/support/ScreenTour.h"
 
@@ -18,10 +19,7 @@ TEST_P(ScreenTour, Gifts) {
     Open("PanelSevenDay");
     Click("PanelSevenDay/btnGet");
     Click("PanelItemGet/btnClose");
-    for (int day = 0; day < 3; ++day) {
-        Push<player::S2CUpdateSignInInfo>(Format("info {{ days: 7 signInTime: {0} }}", serverTime()));
-        PassServerTime(Server::kDay);
-    }
+    for (int day = 0; day < 3; ++day) PassServerTime(Server::kDay);
     Open("PanelSevenDay");
     Wait(3);
     Snap("PanelSevenDay");
@@ -69,6 +67,7 @@ TEST_P(ScreenTour, Achievements) {
         session.Raise(Server::AreaCleared{101});
         session.Raise(Server::GoldCollected{1500});
     });
+    Snap("PanelMainTask");
     Open("PanelAchievement");
     Snap("PanelAchievement");
 }
@@ -93,7 +92,7 @@ TEST_P(ScreenTour, MailAndMiner) {
 }
 
 TEST_P(ScreenTour, Bounties) {
-    SignIn();
+    SignInWith({.heroes = {103, 108}});
     Push<task::S2CUpdateTask>("id: 1 count: 4");
     Push<task::S2CUpdateTask>("id: 2 count: 2");
     Open("PanelTaskTips");
@@ -101,4 +100,12 @@ TEST_P(ScreenTour, Bounties) {
     Click("PanelTaskTips/btnClose");
     Open("PanelTask");
     Snap("PanelTask");
+    Click("taskList/[0]");
+    WaitFor("PanelTaskMain");
+    Arrange([](Server::Session& session) { session.Raise(Server::BountyWon{}); });
+    Open("PanelTaskMain");
+    Snap("PanelTaskMain");
+    Click("PanelTaskMain/btnClose");
+    Open("PanelTaskReward");
+    Snap("PanelTaskReward");
 }

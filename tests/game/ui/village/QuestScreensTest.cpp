@@ -1,0 +1,128 @@
+// The main quest, achievements and bounties, played from the hub.
+#include "game/core/GameStateManager.h"
+#include "game/models/ModelTask.h"
+#include "game/tables/HeroConfig.h"
+#include "game/tables/MainTaskConfig.h"
+#include "game/tables/Text.h"
+#include "platform/ui/Image.h"
+#include "protocol/achievement.pb.h"
+#include "protocol/mainTask.pb.h"
+#include "server/adventure/Runs.h"
+#include "server/core/Events.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class QuestScreens : public GameTest {
+protected:
+    void AcceptBounty() {
+        Click("PanelMain/btnTask");
+        Click("taskList/[0]");
+        WaitFor("PanelTaskMain");
+    }
+    void ShowStep(int id) { Push<mainTask::S2CUpdateMainTaskData>(Format("data {{ curMainTask {{ id: {0} }} }}", id)); }
+};
+
+TEST_F(QuestScreens, AStepIsClaimedAndTheBarHidesAfterTheLast) {
+    SignInWith({.gold = 0});
+    EXPECT_FALSE(IsShown("PanelMainTask/btnReward"));
+    Arrange([](Server::Session& session) { session.Raise(Server::MonsterKilled{}); });
+    Click("PanelMainTask/btnReward");
+    WaitUntil([] { return TextOf("PanelMainTask/taskName") == MainTaskConfig::GetItem(2)->description; });
+    EXPECT_EQ(Stored<player::PlayerInfo>().gold(), 100);
+    EXPECT_TRUE(ReportedToBoth("act_mainquest_1"));
+    ShowStep(0);
+    EXPECT_FALSE(IsShown("PanelMainTask"));
+}
+
+TEST_F(QuestScreens, TheGoButtonOpensTheStepsScreen) {
+    SignIn();
+    for (const auto& [step, screen] : {std::pair{3, "PanelHeroInfo"}, {4, "PanelBuildingInfo"}, {6, "PanelMiner"},
+                                       {7, "PanelBuildingUnlock"}, {10, "PanelTask"}, {16, "PanelRuneStone"}}) {
+        ShowStep(step);
+        Click("PanelMainTask/btnGo");
+        EXPECT_TRUE(IsOpen(screen)) << screen;
+        PanelManager::inst().ClosePanel(screen);
+    }
+}
+
+TEST_F(QuestScreens, AchievementsAreOrderedByStateAndProgress) {
+    SignIn();
+    Click("PanelMain/buttonAchievement");
+    Push<achievement::S2CUpdateAchievementData>(R"(data {
+        achievements { id: 105 complete: 5 } achievements { id: 104 complete: 5 } achievements { id: 106 complete: 9 }
+        achievements { id: 107 state: 1 complete: 3 } achievements { id: 101 state: 1 complete: 1 }
+        achievements { id: 102 state: 2 } achievements { id: 301 state: 1 } })");
+    std::vector<std::string> titles;
+    for (int i = 0; i < ShownChildren("achievementList"); ++i) titles.push_back(TextOf(Format("achievementList/[{0}]", i)));
+    EXPECT_THAT(titles, ElementsAre("First Road", "Giant Killer", "Scourge of the Wilds", "Blooded", "Monster Hunter"));
+    EXPECT_FALSE(IsShown("achievementList/[0]/jindu")) << "an area is no count";
+    EXPECT_EQ(TextOf("achievementList/[3]/jindu"), "5/10");
+    EXPECT_FALSE(IsShown("PanelAchievement/tagList/[1]/RedList"));
+    EXPECT_TRUE(IsShown("PanelAchievement/tagList/[2]/RedList"));
+}
+
+TEST_F(QuestScreens, AClaimedAchievementLeavesItsTab) {
+    SignIn();
+    Arrange([](Server::Session& session) { session.Raise(Server::GoldCollected{1000}); });
+    Click("PanelMain/buttonAchievement");
+    Click("PanelAchievement/tagList/[2]");
+    EXPECT_EQ(TextOf("achievementList/[0]"), "Nest Egg");
+    Click("achievementList/[0]/btnLq");
+    Click("PanelItemGet/btnClose");
+    EXPECT_EQ(TextOf("achievementList/[0]"), "Treasurer");
+}
+
+TEST_F(QuestScreens, ALockedBountyShowsItsProgressAndOnlyOneMayBeGivenUp) {
+    SignIn();
+    Push<task::S2CUpdateTask>("id: 2 count: 3");
+    Click("PanelMain/btnTask");
+    EXPECT_FLOAT_EQ(Get<Image>("taskList/[2]/process").fillAmount(), 0.6f);
+    Click("taskList/[2]");
+    EXPECT_TRUE(SawToast(Text::BountyTierLocked));
+
+    Click("taskList/[0]");
+    Click("PanelTaskMain/btnGiveUp");
+    Click("taskList/[0]");
+    WaitFor("PanelTaskMain");
+    EXPECT_FALSE(IsShown("PanelTaskMain/btnGiveUp"));
+
+    PassServerTime(Server::kDay);
+    WaitFor("PanelTask");
+    EXPECT_FALSE(IsOpen("PanelTaskMain"));
+}
+
+TEST_F(QuestScreens, AHuntBeginsWithTheBountysHero) {
+    SignIn();
+    AcceptBounty();
+    Click("bossList/[1]");
+    Click("PanelTaskMain/btnGo");
+    WaitForState(GameState::Adventure);
+    const std::string hero = HeroConfig::GetItem(Stored<task::TaskData>().taskadventures(1).heroid())->name;
+    EXPECT_THAT(seen.umengEvents, Contains(R"(act_enter_rarebounty {"Hero":")" + hero + "\"}"));
+}
+
+TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
+    SignIn();
+    AcceptBounty();
+    Arrange([](Server::Session& session) { session.Raise(Server::BountyWon{}); });
+    GameStateManager::inst().EnterState(GameState::Main);
+    WaitFor("PanelTaskReward");
+    EXPECT_THAT(TextsOf("PanelTaskReward/rewardList"), ElementsAre("x10", "x2", "x5"));
+    EXPECT_FALSE(ModelTask::inst().reward);
+    Click("PanelTaskReward/btnConfirm");
+
+    Click("PanelMain/btnTask");
+    Click("bossList/[0]");
+    EXPECT_TRUE(IsShown("bossList/[0]/finish"));
+    EXPECT_TRUE(IsShown("bossList/[1]/selectedObj"));
+
+    Push<task::S2CTaskReward>("index: 9 itemId: 1101 itemCount: 4");
+    Open("PanelTaskReward");
+    EXPECT_THAT(TextsOf("PanelTaskReward/rewardList"), ElementsAre("x4"));
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Gifts, the shop, mail and the miner, played from the hub.
+#include "game/tables/Text.h"
+#include "protocol/miner.pb.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Rewards : public GameTest {
+protected:
+    player::PlayerInfo Info() { return Stored<player::PlayerInfo>(); }
+    bool Owns(int heroId) { return Server::FindById(Info().heroes(), heroId) != nullptr; }
+    static bool IsUsable(const Target& button) { return IsShown(button) && !NodeAt(button).grey(); }
+    void Redeem(const std::string& code) {
+        Type("PanelExchange/input", code);
+        Click("PanelExchange/btnExchange");
+    }
+    int SignedDays() {
+        const auto cells = NodeAt("PanelSignIn/list").children();
+        return std::ranges::count_if(cells, [](Node* cell) { return cell->Find("signInObj")->activeInHierarchy(); });
+    }
+};
+
+TEST_F(Rewards, TheOnlineGiftCountsDownAndAnAdvertDoublesIt) {
+    options.mobile = true;
+    SignInWith({.gold = 0});
+    Click("PanelVillage1/btnGift");
+    EXPECT_FALSE(IsUsable("PanelGift/btnSure"));
+    EXPECT_FALSE(IsShown("PanelGift/btnWatch"));
+    WaitUntil([] { return IsUsable("PanelGift/btnSure"); }, "the gift to ripen", 125);
+    Click("PanelGift/btnWatch");
+    WaitUntilGone("PanelGift");
+    WaitUntil([&] { return Info().gold() == 200; });
+    EXPECT_THAT(seen.afEvents, Contains("iaa_gift_click"));
+
+    for (int gift = 12; gift <= 16; ++gift) Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: 2 }}", gift));
+    Open("PanelGift");
+    EXPECT_FALSE(IsOpen("PanelGift")) << "no gift is left to show";
+}
+
+TEST_F(Rewards, SignInIsOfferedAgainTheNextDayAndNotCountedFromLastYear) {
+    SignInWith({.gold = 0});
+    Push<player::S2CUpdateSignInInfo>(Format("info {{ days: 9 signInTime: {0} }}", serverTime() - 365 * Server::kDay));
+    for (int day = 1; day <= 2; ++day) {
+        Click("PanelMain/btnSignIn");
+        EXPECT_EQ(SignedDays(), day - 1);
+        Click("PanelSignIn/btnSign");
+        EXPECT_EQ(TextOf("PanelRuneBoxGet/textCount"), "x200");
+        EXPECT_FALSE(IsShown("PanelRuneBoxGet/advTip")) << "the desktop has no adverts";
+        Click("PanelRuneBoxGet/btnConfirm");
+        WaitUntil([&] { return SignedDays() == day; });
+        EXPECT_FALSE(IsUsable("PanelSignIn/btnSign"));
+        Click("PanelSignIn/btnClose");
+        PassServerTime(Server::kDay);
+    }
+    EXPECT_EQ(Info().gold(), 400);
+}
+
+TEST_F(Rewards, SevenDaysAreClaimedInOrderAndEndWithAHero) {
+    SignIn();
+    for (int day = 1; day < 7; ++day) PassServerTime(Server::kDay);
+    Click("PanelMain/btnSevenDay");
+    for (int day = 1; day < 7; ++day) {
+        Click("PanelSevenDay/btnGet");
+        Click("PanelItemGet/btnClose");
+        EXPECT_TRUE(IsShown(Format("PanelSevenDay/Day{0}/lqObj", day)));
+        EXPECT_TRUE(IsShown(Format("PanelSevenDay/Day{0}/redPoint", day + 1)));
+    }
+    EXPECT_EQ(TextOf("PanelSevenDay/Day7/itemtext"), Text::Get(Text::SevenDayHero));
+    Click("PanelSevenDay/btnGet");
+    WaitUntil([&] { return Owns(112); });
+    EXPECT_EQ(seen.sent.Last<player::C2SGetGiftRewards>().heroid(), 112);
+    EXPECT_TRUE(ReportedToBoth("act_7days_7"));
+    WaitUntil([] { return !IsUsable("PanelSevenDay/btnGet"); });
+}
+
+TEST_F(Rewards, TheTrialCardPaysDailyAndTheOtherHasNoButton) {
+    SignInWith({.diamond = 0});
+    Click("PanelMain/btnMonthCard");
+    EXPECT_EQ(TextOf("Card1/textTime"), "6" + Text::Get(Text::DaysSuffix));
+    EXPECT_FALSE(IsShown("Card2/btnReceive"));
+    Click("Card1/btnReceive");
+    WaitUntil([] { return !IsUsable("Card1/btnReceive"); });
+    EXPECT_EQ(Info().diamond(), 20);
+}
+
+TEST_F(Rewards, CodesAreRedeemedOnceAndOneOpensTheFirstPurchaseGifts) {
+    SignIn();
+    Click("PanelVillage1/btnShop");
+    Click("PanelShop/btnExchange");
+    Redeem("welcome");
+    WaitUntil([&] { return SawToast(Text::CodeInvalid); });
+    for (const char* code : {"WELCOME", "PATRON"}) {
+        Redeem(code);
+        Click("PanelItemGet/btnClose");
+    }
+    seen = {};
+    Redeem("WELCOME");
+    EXPECT_TRUE(SawToast(Text::CodeAlreadyUsed));
+    EXPECT_FALSE(seen.sent.Has<player::C2SGetGiftRewards>());
+    Click("PanelExchange/btnClose");
+    Click("PanelShop/btnClose");
+
+    Click("PanelMain/btnCz");
+    Click("PanelFirstRecharge/btnGet");
+    WaitUntil([&] { return Owns(110); });
+    Step();
+    EXPECT_FALSE(IsUsable("PanelFirstRecharge/btnGet")) << "the second gift is tomorrow's";
+}
+
+TEST_F(Rewards, AShopOfferGreysOutAndThePhoneIsChargedWhatItShows) {
+    options.mobile = true;
+    SignInWith({.gold = 0, .diamond = 40});
+    Click("PanelVillage1/btnShop");
+    EXPECT_EQ(TextOf("shopList/[2]/btnBuy"), "30");
+    Click("shopList/[2]/btnBuy");
+    Click("PanelItemGet/btnClose");
+    EXPECT_FALSE(IsUsable("shopList/[2]/btnBuy"));
+    EXPECT_TRUE(IsUsable("shopList/[3]/btnBuy"));
+    EXPECT_EQ(Info().diamond(), 10);
+    EXPECT_TRUE(ReportedToBoth("act_buy_heromats"));
+
+    Click("PanelShop/btnDaily");
+    EXPECT_TRUE(SawToast(Text::CannotAfford));
+}
+
+TEST_F(Rewards, GoldIsBoughtInSteps) {
+    SignInWith({.gold = 0, .diamond = 12});
+    Click("PanelMain/btnAddGold");
+    for (const char* step : {"btnLeft", "btn100", "btnRight", "btnRight", "btnLeft"}) Click(Format("PanelGetGold/{0}", step));
+    EXPECT_THAT(TextsOf("PanelGetGold/btnBuy"), ElementsAre("Buy", "12"));
+    Click("PanelGetGold/btnBuy");
+    WaitUntil([&] { return Info().gold() == 120; });
+}
+
+TEST_F(Rewards, MailIsReadClaimedAndDeleted) {
+    SignInWith({.gold = 0});
+    Click("PanelMain/btnMail");
+    EXPECT_EQ(ShownChildren("PanelMail/itemList"), 2);
+    Click("PanelMail/tagList/[1]");
+    EXPECT_THAT(TextOf("PanelMail/textContent"), testing::HasSubstr("7 days"));
+    Click("PanelMail/btnDeleteAll");
+    Click("PanelMail/btnReceiveAll");
+    WaitFor("PanelMail/btnReceived");
+    EXPECT_EQ(Info().gold(), 300);
+    Click("PanelMail/btnDeleteAll");
+    WaitFor("PanelMail/noMailGo");
+}
+
+TEST_F(Rewards, TheMinerDigsUpAChest) {
+    SignIn();
+    Click("PanelVillage1/btnMiner");
+    Click("minerList/[0]");
+    EXPECT_FALSE(seen.sent.Has<miner::C2SReceiveMiner>());
+    Click("PanelMiner/btnSet101");
+    WaitFor("PanelMiner/imgChest");
+    Click("PanelMiner/btnSet102");
+    EXPECT_TRUE(SawToast(Text::NoFreeMinerSlot));
+    Click("minerList/[0]");
+    Click("PanelRuneBoxGet/btnConfirm");
+    EXPECT_TRUE(SawToast(Text::RuneBoxStored));
+    EXPECT_FALSE(seen.sent.Has<player::C2SSignIn>());
+    EXPECT_FALSE(IsShown("PanelMiner/imgChest"));
+}
+
+TEST_F(Rewards, TheDeveloperScreenRefusesToRun) {
+    options.gm = true;
+    SignIn();
+    EXPECT_EQ(log.Count("不允许GM工具"), 1);
+    EXPECT_FALSE(IsOpen("PanelGM"));
+}
+
+}  // namespace
