@@ -25,6 +25,7 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(RedeemCodes);
     FEATURE(Shop);
     FEATURE(Miner);
+    FEATURE(Bounties);
     FEATURE(Tallies);
     FEATURE(Quests);
 

@@ -173,7 +173,6 @@ TEST_F(ShippedData, IdsPointAtRows) {
     };
     for (const auto& [table, columns] : references) {
         const Sheet target = ReadSheet(table);
-        if (target.rows.empty()) continue;
         ForEachValue(columns, [&](const std::string& id, const Cells&) {
             EXPECT_TRUE(std::stoi(id) <= 0 || target.rows.contains(std::stoi(id))) << id;
         });
@@ -184,9 +183,18 @@ TEST_F(ShippedData, IdsPointAtRows) {
         const Gift::Reward reward = Gift::ParseReward(text);
         EXPECT_GT(reward.count, 0);
         EXPECT_TRUE(reward.heroId == 0 || HeroConfig::Find(reward.heroId));
-        EXPECT_TRUE(reward.type != GameConst::ItemType::Pack || PackConfig::Count() == 0 ||
-                    PackConfig::Find(reward.id));
+        EXPECT_TRUE(reward.type != GameConst::ItemType::Pack || PackConfig::Find(reward.id));
     });
+}
+
+TEST_F(ShippedData, PicturesAnimationsAndMusicAreBuilt) {
+    const ResourceLoader bundles(Application::ProgramFolder() / "BundleAssets");
+    for (const auto& [columns, path] :
+         {std::pair{kPictures, "{0}"}, {kAnimations, "{0}"}, {kSounds, "Sound/{0}.mp3"}}) {
+        ForEachValue(columns, [&](const std::string& name, const Cells&) {
+            EXPECT_TRUE(bundles.Contains(Format(path, name))) << name;
+        });
+    }
 }
 
 // The other language has the same places, as tested above.

@@ -60,6 +60,7 @@ void PanelShop::OnBtnExchangeClick() {
 
 void PanelShop::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(shopList, btnDaily, btnResume, dailyPrice, resumePrice, imgDaily, imgResume, gift1Trigger, gift2Trigger);
+    BIND_FIELDS(shopList, btnDaily, btnResume, dailyPrice, resumePrice, imgDaily, imgResume, gift1Trigger,
+                gift2Trigger);
     BIND_ACTIONS(OnBtnDailyClick, OnBtnResumeClick, OnBtnExchangeClick);
 }

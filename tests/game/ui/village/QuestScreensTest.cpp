@@ -40,8 +40,12 @@ TEST_F(QuestScreens, AStepIsClaimedAndTheBarHidesAfterTheLast) {
 
 TEST_F(QuestScreens, TheGoButtonOpensTheStepsScreen) {
     SignIn();
-    for (const auto& [step, screen] : {std::pair{3, "PanelHeroInfo"}, {4, "PanelBuildingInfo"}, {6, "PanelMiner"},
-                                       {7, "PanelBuildingUnlock"}, {10, "PanelTask"}, {16, "PanelRuneStone"}}) {
+    for (const auto& [step, screen] : {std::pair{3, "PanelHeroInfo"},
+                                       {4, "PanelBuildingInfo"},
+                                       {6, "PanelMiner"},
+                                       {7, "PanelBuildingUnlock"},
+                                       {10, "PanelTask"},
+                                       {16, "PanelRuneStone"}}) {
         ShowStep(step);
         Click("PanelMainTask/btnGo");
         EXPECT_TRUE(IsOpen(screen)) << screen;
@@ -57,7 +61,8 @@ TEST_F(QuestScreens, AchievementsAreOrderedByStateAndProgress) {
         achievements { id: 107 state: 1 complete: 3 } achievements { id: 101 state: 1 complete: 1 }
         achievements { id: 102 state: 2 } achievements { id: 301 state: 1 } })");
     std::vector<std::string> titles;
-    for (int i = 0; i < ShownChildren("achievementList"); ++i) titles.push_back(TextOf(Format("achievementList/[{0}]", i)));
+    for (int i = 0; i < ShownChildren("achievementList"); ++i)
+        titles.push_back(TextOf(Format("achievementList/[{0}]", i)));
     EXPECT_THAT(titles, ElementsAre("First Road", "Giant Killer", "Scourge of the Wilds", "Blooded", "Monster Hunter"));
     EXPECT_FALSE(IsShown("achievementList/[0]/jindu")) << "an area is no count";
     EXPECT_EQ(TextOf("achievementList/[3]/jindu"), "5/10");

@@ -35,7 +35,8 @@ TEST_F(Rewards, TheOnlineGiftCountsDownAndAnAdvertDoublesIt) {
     WaitUntil([&] { return Info().gold() == 200; });
     EXPECT_THAT(seen.afEvents, Contains("iaa_gift_click"));
 
-    for (int gift = 12; gift <= 16; ++gift) Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: 2 }}", gift));
+    for (int gift = 12; gift <= 16; ++gift)
+        Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: 2 }}", gift));
     Open("PanelGift");
     EXPECT_FALSE(IsOpen("PanelGift")) << "no gift is left to show";
 }
@@ -129,7 +130,8 @@ TEST_F(Rewards, AShopOfferGreysOutAndThePhoneIsChargedWhatItShows) {
 TEST_F(Rewards, GoldIsBoughtInSteps) {
     SignInWith({.gold = 0, .diamond = 12});
     Click("PanelMain/btnAddGold");
-    for (const char* step : {"btnLeft", "btn100", "btnRight", "btnRight", "btnLeft"}) Click(Format("PanelGetGold/{0}", step));
+    for (const char* step : {"btnLeft", "btn100", "btnRight", "btnRight", "btnLeft"})
+        Click(Format("PanelGetGold/{0}", step));
     EXPECT_THAT(TextsOf("PanelGetGold/btnBuy"), ElementsAre("Buy", "12"));
     Click("PanelGetGold/btnBuy");
     WaitUntil([&] { return Info().gold() == 120; });
