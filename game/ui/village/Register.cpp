@@ -2,6 +2,7 @@
 
 #include "game/ui/village/bounty/BountyRewardRow.h"
 #include "game/ui/village/bounty/PanelTask.h"
+#include "game/ui/village/bounty/PanelTaskMain.h"
 #include "game/ui/village/bounty/PanelTaskReward.h"
 #include "game/ui/village/bounty/PanelTaskTips.h"
 #include "game/ui/village/bounty/UIViewTaskItem.h"
@@ -48,7 +49,7 @@ void RegisterVillageComponents() {
     RegisterComponents<PanelFirstRecharge, PanelGift, PanelMonthCard, PanelRuneBoxGet, PanelSevenDay, PanelSignIn,
                        SevenDayItem, UIViewMonthCardItem, UIViewSignInItem>();
     RegisterComponents<PanelExchange, PanelGetGold, PanelShop, ShopPriceTag, UIViewShopItem>();
-    RegisterComponents<BountyRewardRow, PanelTask, PanelTaskReward, PanelTaskTips, UIViewTaskItem,
+    RegisterComponents<BountyRewardRow, PanelTask, PanelTaskMain, PanelTaskReward, PanelTaskTips, UIViewTaskItem,
                        UIViewTaskMainItem>();
     RegisterComponents<AchieveItem, PanelAchievement, PanelMainTask>();
     RegisterComponents<PanelMail>();

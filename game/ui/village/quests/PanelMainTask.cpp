@@ -9,6 +9,7 @@
 #include "game/models/ModelMainTask.h"
 #include "game/models/ModelTask.h"
 #include "game/tables/MainTaskConfig.h"
+#include "game/ui/village/hub/PanelMain.h"
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
@@ -34,6 +35,8 @@ void GoTo(const std::string& screen, const std::string& argument) {
     } else if (screen == "PanelBuildingUnlock" && !argument.empty()) {
         Log::Info("temp[1]::{0}", argument);
         panels.OpenPanel(screen, {argument});
+    } else if (screen == "PanelMain") {
+        if (const auto hub = panels.GetPanel<PanelMain>()) hub->showTaskGuide(argument);
     } else if (screen == "PanelTask") {
         GoToBounties();
     } else {

@@ -85,7 +85,7 @@ TEST_F(QuestScreens, ALockedBountyShowsItsProgressAndOnlyOneMayBeGivenUp) {
     SignIn();
     Push<task::S2CUpdateTask>("id: 2 count: 3");
     Click("PanelMain/btnTask");
-    EXPECT_FLOAT_EQ(Get<Image>("taskList/[2]/process").fillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(Get<Image>("taskList/[2]/fill").fillAmount(), 0.6f);
     Click("taskList/[2]");
     EXPECT_TRUE(SawToast(Text::BountyTierLocked));
 
@@ -113,6 +113,8 @@ TEST_F(QuestScreens, AHuntBeginsWithTheBountysHero) {
 TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
     SignIn();
     AcceptBounty();
+    Click("PanelTaskMain/btnGo");
+    WaitForState(GameState::Adventure);
     Arrange([](Server::Session& session) { session.Raise(Server::BountyWon{}); });
     GameStateManager::inst().EnterState(GameState::Main);
     WaitFor("PanelTaskReward");
@@ -120,7 +122,7 @@ TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
     EXPECT_FALSE(ModelTask::inst().reward);
     Click("PanelTaskReward/btnConfirm");
 
-    Click("PanelMain/btnTask");
+    Open("PanelTaskMain");
     Click("bossList/[0]");
     EXPECT_TRUE(IsShown("bossList/[0]/finish"));
     EXPECT_TRUE(IsShown("bossList/[1]/selectedObj"));
