@@ -42,13 +42,14 @@ glm::ivec2 Bitmap::PngSize(std::string_view png) {
 
 Bitmap Bitmap::FromPng(std::string_view png) {
     Surface surface = Checked(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // A palette or a colour key needs a surface to be resolved into; anything else converts straight into the bitmap.
+    if (surface->format->palette || SDL_HasColorKey(surface.get()))
         surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     Bitmap bitmap({surface->w, surface->h});
-    const auto* row = static_cast<const uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
-        std::memcpy(bitmap.At(0, y), row, surface->w * kRgbaBytes);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), surface->w * kRgbaBytes) != 0)
+        throw std::runtime_error(SDL_GetError());
     return bitmap;
 }
 
