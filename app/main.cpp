@@ -5,6 +5,7 @@
 #include "framework/core/Const.h"
 #include "game/core/GameManager.h"
 #include "game/core/HostAndPort.h"
+#include "game/core/ModelSystem.h"
 #include "game/core/StandInActivity.h"
 #include "game/core/shell/GameClient.h"
 #include "platform/audio/AudioDevice.h"
@@ -102,6 +103,7 @@ void Play(Options options) {
         if (server) Guarded("local server", [&] { server->Poll(); });
         Http::Poll();
         audio.Update();
+        ModelSystem::inst().AddUncountedTime(pacer.stall());
         scene.Step(seconds);
         if (!scene.Paint()) continue;
         renderer.Draw(scene.drawList(), scene.screenSize());

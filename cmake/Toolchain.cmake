@@ -17,6 +17,9 @@ if(VELMORA_SANITIZERS)
     add_compile_options(-fsanitize=${VELMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VELMORA_SANITIZERS})
 endif()
+if(VELMORA_SANITIZERS STREQUAL "thread")
+    add_compile_options(-Wno-tsan)  # about the fences inside Asio
+endif()
 
 find_program(MOLD mold)
 if(MOLD)

@@ -22,6 +22,8 @@ public:
     void Init() override;
     // Ticks at most once; the rest of a long frame is paid out in the frames that follow.
     void Update(float deltaTime);
+    // Real time that the frames do not count, such as a stall, has still passed on the server.
+    void AddUncountedTime(float seconds) { accTime += seconds; }
 
     DateTime GetNow() const { return GetDate(serverTime); }
     static DateTime GetDate(int64_t time) { return DateTime::FromUnixTime(time); }

@@ -13,5 +13,6 @@ float FramePacer::Wait(int framesPerSecond) {
     }
     const auto now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_previous, now);
+    _stall = std::max(0.f, elapsed.count() - kLongestFrame);
     return std::min(elapsed.count(), kLongestFrame);
 }

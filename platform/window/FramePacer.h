@@ -10,9 +10,12 @@ public:
 
     // Sleeps until the next frame is due and returns the seconds since the previous one. A rate of 0 is no cap.
     float Wait(int framesPerSecond);
+    // The seconds that the last Wait left out of a longer frame.
+    float stall() const { return _stall; }
 
 private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point _previous = Clock::now();
     Clock::time_point _due = _previous;
+    float _stall = 0;
 };

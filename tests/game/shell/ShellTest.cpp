@@ -69,6 +69,10 @@ TEST_F(Shell, TheClockTicksAtMostOnceAFrameAndCountsTheGiftDown) {
         EXPECT_EQ(ModelSystem::inst().serverTime, time);
     }
     EXPECT_EQ(ModelPlayer::inst().reTime, 0);
+
+    ModelSystem::inst().AddUncountedTime(5);
+    Wait(0.3f);
+    EXPECT_EQ(ModelSystem::inst().serverTime, 1008);
 }
 
 TEST_F(Shell, ANewDayBeginsAtLocalMidnight) {
