@@ -45,10 +45,12 @@ bool IsDue(const Session& session, const GiftConfigItem& gift) {
     }
 }
 
-void MarkClaimed(Session& session, int giftId) {
-    player::GiftInfo& record = FindOrAddById(session.Edit<PlayerInfo>().mutable_giftinfos(), giftId);
+void MarkClaimed(Session& session, const GiftConfigItem& gift) {
+    player::GiftInfo& record = FindOrAddById(session.Edit<PlayerInfo>().mutable_giftinfos(), gift.id);
     Require(record.state() != Gift::kClaimed, "already claimed");
     record.set_state(Gift::kClaimed);
+    // The client times the next online gift from the seconds in the last PlayerInfo that it got.
+    if (gift.type == Gift::OnlineTime) PushPlayerInfo(session);
     player::S2CUpdateGiftInfo push;
     *push.mutable_info() = record;
     session.Send(push);
@@ -58,7 +60,7 @@ void MarkClaimed(Session& session, int giftId) {
 void ClaimGift(Session& session, const player::C2SGetGiftRewards& request) {
     const auto gift = Require(GiftConfig::Find(request.id()), "no such gift");
     Require(IsDue(session, *gift), "not due");
-    MarkClaimed(session, gift->id);
+    MarkClaimed(session, *gift);
 
     // Only the online-time gift has an advert, and its popup has shown the reward already.
     if (gift->type != Gift::OnlineTime) return GrantAndShow(session, Unwrap(session, gift->rewards));

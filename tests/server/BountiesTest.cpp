@@ -1,19 +1,20 @@
+#include "protocol/mainTask.pb.h"
 #include "protocol/task.pb.h"
-#include "server/adventure/Runs.h"
-#include "tests/support/ServerTest.h"
+#include "tests/server/adventure/RunTest.h"
 
 namespace {
 
 using namespace Server;
 
-class Bounties : public ServerTest {
+class Bounties : public RunTest {
 protected:
     bool Accept(int kind) {
         return Send<task::C2SAcceptTask>(Format("taskId: {0}", kind)).Has<task::S2CUpdateTaskAdventure>();
     }
     Answers Begin(int index) { return Send<task::C2SBeginTask>(Format("index: {0}", index)); }
     Answers Win(int index) {
-        return Arrange([=](Session& session) { session.Raise(BountyWon{{.tag = index}}); });
+        Begin(index);
+        return PlayOn(Battles::Won);
     }
     task::TaskData Board() { return Read<task::TaskData>(); }
 };
@@ -30,6 +31,7 @@ TEST_F(Bounties, WinsPayOnceAndUnlockTheNextKind) {
         EXPECT_TRUE(Begin(index).empty());
     }
     EXPECT_EQ(Info().diamond(), 10 + 15 + 20);
+    EXPECT_EQ(Reconnect().Last<mainTask::S2CUpdateMainTaskData>().data().curmaintask().state(), 1) << "its kills count";
 
     EXPECT_TRUE(PassTime(kDay).Last<task::S2CUpdateTaskAdventure>().taskadventures().empty());
     EXPECT_TRUE(Accept(2));

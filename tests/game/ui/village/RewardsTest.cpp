@@ -34,6 +34,9 @@ TEST_F(Rewards, TheOnlineGiftCountsDownAndAnAdvertDoublesIt) {
     WaitUntilGone("PanelGift");
     WaitUntil([&] { return Info().gold() == 200; });
     EXPECT_THAT(seen.afEvents, Contains("iaa_gift_click"));
+    Click("PanelVillage1/btnGift");
+    EXPECT_LE(TextOf("PanelGift/giftTime"), "00:03:00") << "the first two minutes count too";
+    Click("PanelGift/btnClose");
 
     for (int gift = 12; gift <= 16; ++gift)
         Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: 2 }}", gift));
