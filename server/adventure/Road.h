@@ -8,7 +8,7 @@
 
 namespace Server {
 
-// A row's id reads AAAFFNN: area, floor, and a number within the floor.
+// A row's id reads AAAFFNN: area, floor, and a number within the floor. The monsters come first, the boss last of them.
 std::vector<AdeckConfig::Row> FloorPlan(int areaId, int floor);
 // 0 for a floor without a plan.
 int BossLevel(int areaId, int floor);

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kEntryRefused = 1;
 // What a bounty hunter gets for the floors that it did not walk.
-constexpr int kBountyLevelsBelowBoss = 2;
+constexpr int kBountyLevelsAboveFirstMonster = 1;
 constexpr int kBountyCoinsForEachFloor = 40;
 
 Run CreateRun(Session& session, int areaId, int heroId) {
@@ -120,7 +120,7 @@ void StartBountyRun(Session& session, const BountyFight& fight) {
     run.state.set_bountymonster(fight.monsterId);
 
     const int floor = FloorNearest(fight.areaId, bossLevel);
-    RaiseToLevel(run, bossLevel - kBountyLevelsBelowBoss);
+    RaiseToLevel(run, FloorPlan(fight.areaId, floor).at(0)->monsterLevel + kBountyLevelsAboveFirstMonster);
     AddCoins(run, (floor - 1) * kBountyCoinsForEachFloor);
     EnterFloor(run, floor);
     SetOut(run);

@@ -1,8 +1,6 @@
 // How hard the areas are, measured by seeded play: SensibleMove on the map and the opponents' policy in battle.
 #include "game/tables/AdvanAreaConfig.h"
 #include "game/tables/HeroConfig.h"
-#include "server/battle/Battles.h"
-#include "server/battle/Bout.h"
 #include "tests/server/adventure/RunTest.h"
 
 namespace {
@@ -35,42 +33,23 @@ protected:
     }
 };
 
-TEST_F(RunBalance, DISABLED_Survey) {
-    struct {
-        int turns = 0, cards = 0, fights = 0, taken = 0, level = 0, runs = 0;
-    } t;
-    AddFeature([&](Server::Features& f) {
-        f.OnEvent<Server::Combat::BattleEnded>([&](Server::Session& s, const Server::Combat::BattleEnded& e) {
-            t.turns += e.outcome.turns;
-            t.cards += e.outcome.cardsPlayed.size();
-            t.fights++;
-            t.taken += e.outcome.damageTaken;
-            if (s.Has<stored::Run>()) t.level += s.Read<stored::Run>().info().heroinfo().level();
-        });
-    });
-    for (int hero = 101; hero <= 115; ++hero) {
-        t = {};
+TEST_F(RunBalance, TheFirstAreaIsWonUntrainedWithAnyHero) {
+    for (const auto& hero : HeroConfig::list())
+        EXPECT_TRUE(WinsRun(hero->id, kFirstArea) || WinsRun(hero->id, kFirstArea)) << hero->name;
+}
+
+TEST_F(RunBalance, ALaterAreaNeedsTraining) {
+    constexpr int kArea = 107, kRuns = 6;
+    const auto winsAt = [&](int training) {
         int wins = 0;
-        for (int i = 0; i < 10; ++i) wins += WinsRun(hero, 101);
-        printf("hero %d wins %d%% fights %.1f turns %.1f cards %.1f taken/fight %d\n", hero, wins * 10, t.fights / 10.,
-               t.turns / 10., t.cards / 10., t.taken / t.fights);
-        fflush(stdout);
-    }
-    for (int area = 101; area <= 112; ++area) {
-        printf("area %d:", area);
-        for (int training : {1, 8, 18}) {
-            t = {};
-            int wins = 0;
-            for (int hero = 101; hero <= 115; ++hero) {
-                Train(hero, training);
-                for (int i = 0; i < 1; ++i) wins += WinsRun(hero, area);
-            }
-            printf("  T%d %3d%% (%.1f t/f, %.1f f)", training, wins * 100 / 15, 1. * t.turns / t.fights,
-                   t.fights / 15.);
+        for (int heroId = kFirstHero; heroId < kFirstHero + kRuns; ++heroId) {
+            Train(heroId, training);
+            wins += WinsRun(heroId, kArea);
         }
-        printf("\n");
-        fflush(stdout);
-    }
+        return wins;
+    };
+    EXPECT_LE(winsAt(1), 2);
+    EXPECT_GE(winsAt(15), kRuns - 2);
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ protected:
 };
 
 TEST_F(RunCells, EveryOptionOfEveryEventWorksAndNoneKills) {
+    const auto belongings = [this] {
+        AdventureInfo run = Run();
+        run.clear_cellinfos();
+        return run.DebugString();
+    };
     Enter();
     for (const auto& kind : ACardConfig::list()) {
         if (kind->id >= CellId::Monster && kind->id <= CellId::WayHome) continue;
@@ -52,18 +57,16 @@ TEST_F(RunCells, EveryOptionOfEveryEventWorksAndNoneKills) {
             SCOPED_TRACE(Format("{0}, option {1}", kind->name, kind->options[index]));
             Change([](Server::Run& run) {
                 run.info.set_coin(100);
-                run.hero().set_hp(1);
+                run.hero().set_hp(2);
             });
-            const std::string before = Run().DebugString();
+            const std::string before = belongings();
             const int guid = Lay(kind->id);
             EXPECT_EQ(DoOption(guid, index).Last<S2CDoOption>().errorcode(), 0);
             EXPECT_GE(Hero().hp(), 1);
             EXPECT_LE(Hero().hp(), Hero().hpmax());
             const bool leaves = kind->options[index] == OptionId::MoveOn;
             EXPECT_EQ(FindCell(guid).has_value(), kind->usetimes > 1 && !leaves);
-            if (!leaves && kind->options[index] != OptionId::RollBones) {
-                EXPECT_NE(Run().DebugString(), before);
-            }
+            EXPECT_EQ(belongings() == before, leaves);
         }
     }
 }

@@ -1,4 +1,5 @@
 // The run's map: its row, options, abilities and drawer.
+#include "game/core/GameManager.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/AdvanAreaConfig.h"
 #include "game/tables/OptionsConfig.h"
@@ -157,6 +158,35 @@ TEST_F(RunMap, AnAbilityIsSentOnlyWithATargetThatSuitsIt) {
     }
     EXPECT_TRUE(IsShown("PanelAdventureMain/previewCells"));
     EXPECT_EQ(TextOf("PanelAdventureMain/textCooldown"), "2");
+}
+
+TEST_F(RunMap, ATutorialStepEndsOnlyWithTheCellOrOptionThatItNames) {
+    StartRun();
+    SetRow({{CellId::Well}, {CellId::Alchemist}});
+    SetCoins(0);
+    TableStore::Contents steps;
+    const auto addStep = [&](int id, const std::string& target) {
+        TutorialConfigItem step;
+        step.id = id;
+        step.save = step.flush = id + 1;
+        step.targetName = target;
+        steps.Add(id, std::make_shared<TutorialConfigItem>(step));
+    };
+    addStep(1, "item#1015#0");
+    addStep(2, "1015#0#206");
+    addStep(3, "");
+    const TableStore::Contents shipped = *TutorialConfig::store().contents();
+    TutorialConfig::store().Replace(steps);
+    GameManager::inst().enableGuide = true;
+    Push<guide::S2CGuideData>("data { curGuideId: 1 }");
+
+    ClickOption(0);
+    EXPECT_EQ(ModelGuide::inst().curGuideId(), 1);
+    Select(1);
+    EXPECT_EQ(ModelGuide::inst().curGuideId(), 2);
+    ClickOption(1);
+    EXPECT_EQ(ModelGuide::inst().curGuideId(), 3) << "even though the coins are short";
+    TutorialConfig::store().Replace(shipped);
 }
 
 TEST_F(RunMap, TheDrawerShowsNineSpoilsAndTheBackgroundClosesIt) {

@@ -38,7 +38,11 @@ protected:
     }
 
     void ClickThrough(const RunMove& move) {
-        const auto buttonBeside = [](Node& card, const char* name) -> Node& { return *card.parent()->FindDeep(name); };
+        const auto buttonBeside = [](Node& card, const char* name) -> Node& {
+            Node* item = card.parent();
+            while (!item->FindDeep(name)) item = item->parent();
+            return *item->FindDeep(name);
+        };
         switch (move.kind) {
             case RunMove::Kind::TakeAward:
                 return Click(buttonBeside(CardIn("PanelUpgradeAward", move.value), "btnPickUp"));
