@@ -8,6 +8,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/guide.pb.h"
 #include "protocol/mission.pb.h"
+#include "protocol/task.pb.h"
 #include "server/adventure/Missions.h"
 #include "server/battle/Battles.h"
 #include "server/core/Events.h"
@@ -180,6 +181,7 @@ TEST_F(Runs, AMissionPaysOnceAndCountsForTheHero) {
 TEST_F(Runs, ABountyIsOneFloorThatEndsWithTheWantedBossAndClearsNoArea) {
     const auto bounties = Record<Server::BountyWon>();
     const auto kills = Record<Server::MonsterKilled>();
+    Send<task::C2SAcceptTask>("taskId: 1");  // the board that pays for it
     const Answers start = Arrange([](Server::Session& session) {
         StartBountyRun(session, {.tag = 2, .areaId = 105, .heroId = kFirstHero, .monsterId = kFrostGiant});
     });
