@@ -13,6 +13,7 @@ from .. import cache
 from ..content import Rendered
 
 RATE = 32000
+_LOOP_RATE = 16000  # music holds nothing above 8 kHz, and half the samples take half the time
 _OWN_SOURCE = cache.digest(Path(__file__).read_bytes())  # a changed instrument must not be served from the cache
 
 
@@ -50,51 +51,52 @@ INSTRUMENTS = {
 }
 
 
-def _frequencies(pitch, slide, count):
+def _frequencies(pitch, slide, count, rate):
     """Radians a sample, for each sample."""
-    first = math.tau * 440 * 2 ** ((pitch - 69) / 12) / RATE
+    first = math.tau * 440 * 2 ** ((pitch - 69) / 12) / rate
     return [first * 2 ** (slide / 12 * at / count) for at in range(count)] if slide else [first] * count
 
 
-def _noise(instrument, steps):
+def _noise(instrument, steps, rate):
     """White noise through a band-pass filter that follows the pitch."""
     chance, low, band, samples = random.Random(len(steps)), 0.0, 0.0, []
     for at, step in enumerate(steps):
         step = min(step, 1.0)  # above this the filter is unstable
         low += step * band
         band += step * (chance.uniform(-1, 1) - low - 0.8 * band)
-        samples.append(band * math.exp(-instrument.noise_decay * at / RATE) * 0.7 / math.sqrt(step))
+        samples.append(band * math.exp(-instrument.noise_decay * at / rate) * 0.7 / math.sqrt(step))
     return samples
 
 
-def _tone(instrument, steps):
-    phases, phase, wobble = [], 0.0, math.tau * 5 / RATE
+def _tone(instrument, steps, rate):
+    phases, phase, wobble = [], 0.0, math.tau * 5 / rate
     for at, step in enumerate(steps):
         phase += step * (1 + instrument.vibrato * math.sin(at * wobble))
         phases.append(phase)
     samples = [0.0] * len(steps)
     for ratio, level, decay in instrument.partials:
         if ratio * max(steps[0], steps[-1]) < math.pi:  # anything higher would alias
-            fall = -decay / RATE
+            fall = -decay / rate
             samples = [sample + level * math.exp(fall * at) * math.sin(ratio * angle)
                        for at, (sample, angle) in enumerate(zip(samples, phases))]
     return samples
 
 
-def _play(name, pitch, length, volume, slide):
+def _play(rate, name, pitch, length, volume, slide):
     instrument = INSTRUMENTS[name]
-    count = int((length + instrument.release) * RATE)
-    samples = (_tone if instrument.partials else _noise)(instrument, _frequencies(pitch, slide, count))
-    attack, release = instrument.attack * RATE, instrument.release * RATE
+    count = int((length + instrument.release) * rate)
+    steps = _frequencies(pitch, slide, count, rate)
+    samples = (_tone if instrument.partials else _noise)(instrument, steps, rate)
+    attack, release = instrument.attack * rate, instrument.release * rate
     return array.array("f", (sample * volume * min(1, at / attack) * min(1, (count - at) / release) ** 2
                              for at, sample in enumerate(samples)))
 
 
-def mix(notes, loop_length=0.0):
+def mix(notes, loop_length=0.0, rate=RATE):
     """The samples of a score. In a loop, what rings past the end sounds at the start."""
     play = functools.cache(_play)
-    voices = [(int(note.start * RATE), play(note.instrument, *note[2:])) for note in notes]
-    loop = int(loop_length * RATE)
+    voices = [(int(note.start * rate), play(rate, note.instrument, *note[2:])) for note in notes]
+    loop = int(loop_length * rate)
     track = [0.0] * max(loop, *(start + len(samples) for start, samples in voices))
     for start, samples in voices:
         track[start:start + len(samples)] = map(operator.add, track[start:start + len(samples)], samples)
@@ -116,18 +118,20 @@ class Clip(Rendered):
         return cache.digest(_OWN_SOURCE + repr(self))
 
     def render(self):
-        track = mix(self.notes, self.loop_length)
+        rate = _LOOP_RATE if self.loop_length else RATE
+        track = mix(self.notes, self.loop_length, rate)
         headroom = 0.3 / max(map(abs, track))
         samples = array.array("f", (sample * headroom for sample in track))
         room = ["channels", "2", "reverb", str(self.room), "60", "80"]
         if self.loop_length:
-            # Played twice and the second kept, so that the room already rings where the loop begins.
-            effects = ["repeat", "1", *room, "trim", f"{len(samples)}s"]
+            # Played three times and the middle kept, so that the room and the resampler carry across the seam.
+            length = f"{len(samples) * RATE // rate}s"
+            effects = ["repeat", "2", *room, "rate", str(RATE), "trim", length, length]
         else:
             effects = ["pad", "0", str(self.room / 100), *room, "reverse", "fade", "0.03", "reverse"]
         with tempfile.TemporaryDirectory() as scratch:
             # A file and a variable bit rate make the encoder record its padding, which players then skip.
             file = Path(scratch) / "clip.mp3"
-            cache.run_tool(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", "-", "-C", "-4.5", str(file),
-                            *effects, "gain", "-n", str(self.peak)], samples.tobytes())
+            cache.run_tool(["sox", "-R", "-t", "f32", "-r", str(rate), "-c", "1", "-", "-r", str(RATE), "-C", "-4.5",
+                            str(file), *effects, "gain", "-n", str(self.peak)], samples.tobytes())
             return file.read_bytes()
