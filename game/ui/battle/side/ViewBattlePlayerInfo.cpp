@@ -26,6 +26,7 @@
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "platform/template/Schema.h"
 #include "platform/time/Tween.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -42,6 +43,7 @@ constexpr int kMediumHit = 30, kHeavyHit = 100;
 constexpr int kBigNumberLoss = 50;
 constexpr float kHitSeconds = 0.3f;
 constexpr Vec2 kShakeStrength{10, 0};
+constexpr Color kHitFlash{1, 0.35f, 0.3f, 1};
 constexpr float kTrailDelay = 0.35f, kTrailSeconds = 0.4f;
 
 const char* PlainHitEffect(int damage) {
@@ -122,6 +124,10 @@ Routine ViewBattlePlayerInfo::BeHurt(int damage, int dmgType) {
     else if (const auto type = DmgTypeConfig::Find(dmgType))
         for (const std::string& effect : type->anim) hurtEffect->Play(effect);
     Tween::Shake(animPlayer->node(), kShakeStrength, kHitSeconds);
+    if (auto* figure = animPlayer->node().GetInChildren<Image>()) {
+        figure->SetColor(kHitFlash);
+        Tween::Tint(*figure, Color::white, kHitSeconds).SetEase(Ease::InQuad);
+    }
     co_await Seconds(kHitSeconds);
 }
 
@@ -267,7 +273,7 @@ void ViewBattlePlayerInfo::TriggerRune(int runeId) { runeTrigger->Play(runeId); 
 void ViewBattlePlayerInfo::Describe(Schema& schema) const {
     BIND_VALUES(isSelf, isBigMode);
     BIND_FIELDS(listHandCards, equipParent, itemParent, itemTarget, cardPool, graveyardPos);
-    BIND_FIELDS(animPlayer, turnMark, hurtEffect, hurtTextsParent, hpAddTextsParent, addAni, deAni, runeTrigger);
+    BIND_FIELDS(animPlayer, lunge, turnMark, hurtEffect, hurtTextsParent, hpAddTextsParent, addAni, deAni, runeTrigger);
     BIND_FIELDS(imgHP, imgHPTrail, imgMP, textName, textHP, textMP, hpTrigger, mpTrigger, tokenList, buff);
     BIND_FIELDS(textDrawCardCount, textDeckCount, textGraveyardCount);
     BIND_OPTIONAL_FIELDS(heroPos, monsterPos, imgPortrait, tipsTrigger, viewSkill, handCardInfo, textHandCardCount);

@@ -11,6 +11,7 @@
 #include "platform/scene/Node.h"
 
 class AnimationPlayer;
+class Animator;
 class BattleCardPool;
 class BuffAnim;
 class BuffView;
@@ -179,6 +180,7 @@ private:
     Handle<Node> graveyardPos;
 
     Handle<AnimationPlayer> animPlayer;
+    Handle<Animator> lunge;
     Handle<Node> heroPos, monsterPos, turnMark;
     Handle<EffectPlayer> hurtEffect;
     Handle<FloatingNumbers> hurtTextsParent, hpAddTextsParent;

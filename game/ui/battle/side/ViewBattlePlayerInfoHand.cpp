@@ -10,6 +10,7 @@
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "platform/base/Log.h"
 #include "platform/time/Tween.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -207,11 +208,14 @@ Routine ViewBattlePlayerInfo::OnUseCard(int guid) {
     if (isItem) {
         view->MoveUnder(*itemTarget);
         co_await RefreshItemTarget(true);
-    } else if (view->node().parent() != &battleCardList->node()) {
+        co_return;
+    }
+    if (view->node().parent() != &battleCardList->node()) {
         view->MoveUnder(battleCardList->node());
         battleCardList->SetLayoutHorizontal(true);
         co_await view->UseCard();
     }
+    lunge->Play("Lunge");
 }
 
 Routine ViewBattlePlayerInfo::RemoveHandCards(Ids cardGuids) {

@@ -3,6 +3,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "game/models/ModelBattle.h"
+#include "game/rules/CardIds.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/GameConst.h"
 #include "game/tables/MonsterConfig.h"
@@ -120,6 +121,35 @@ protected:
         return hero;
     }
 
+    void Fight(const Server::BattleSetup& setup) {
+        Arrange([&](Server::Session& session) { Server::StartBattle(session, setup); });
+
+        Duelist duelist(*this);
+        duelist.WaitForMove();
+        for (int move = 1; !duelist.isOver() && !HasFailure(); ++move) {
+            SCOPED_TRACE(Format("before move {0}", move));
+            const bool isAsked = IsShown("choiceHint") || IsOpen("PanelBattleSelectCards");
+            if (move % 11 == 0 || (isAsked && move % 2 == 0)) {
+                RebuildFromSnapshot();
+                duelist.WaitForMove();
+            }
+            ExpectAgreement();
+            NoteEventTypes();
+            duelist.MakeMove();
+        }
+        EXPECT_FALSE(log.Has("skipped a battle event"));
+        EXPECT_FALSE(ModelBattle::inst().battleInfo);
+    }
+
+    // Anew each time, as a restart makes a new model.
+    void NoteEventTypes() {
+        auto& burst = ModelBattle::inst().onBattleEvent;
+        burst.Unsubscribe(&_listener);
+        burst.Subscribe(&_listener, [this](const auto& events) {
+            for (const auto& event : events) typesSeen.insert(BattleEventType(event.type()));
+        });
+    }
+
     void ExpectAgreement() {
         const auto record = Stored<stored::BattleRecord>();
         const BattleInfo& mirror = *ModelBattle::inst().battleInfo;
@@ -140,7 +170,10 @@ protected:
         log.Take("net error");
     }
 
+    std::set<BattleEventType> typesSeen;
+
 private:
+    Object _listener;
     int _rebuilds = 0;
 };
 
@@ -152,22 +185,33 @@ TEST_P(SeededBattle, TheMirrorAndTheViewsAgreeWithTheServerAfterEveryBurst) {
     setup.self = MakeHero(GameConst::kFirstHeroId + seed, seed);
     setup.enemy = seed % 3 == 0 ? Server::Fighter::Monster(monsters[monsters.size() - 1 - seed]->id)
                                 : MakeHero(GameConst::kLastHeroId - seed, (seed + 7) % kShares);
-    Arrange([&](Server::Session& session) { Server::StartBattle(session, setup); });
+    Fight(setup);
+}
 
-    Duelist duelist(*this);
-    duelist.WaitForMove();
-    for (int move = 1; !duelist.isOver() && !HasFailure(); ++move) {
-        SCOPED_TRACE(Format("before move {0}", move));
-        const bool isAsked = IsShown("choiceHint") || IsOpen("PanelBattleSelectCards");
-        if (move % 11 == 0 || (isAsked && move % 2 == 0)) {
-            RebuildFromSnapshot();
-            duelist.WaitForMove();
-        }
-        ExpectAgreement();
-        duelist.MakeMove();
-    }
-    EXPECT_FALSE(log.Has("skipped a battle event"));
-    EXPECT_FALSE(ModelBattle::inst().battleInfo);
+TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
+    enum {
+        FieldKit = 101075,
+        Forge = 101085,
+        Temper = 101086,
+        Pickpocket = 101095,
+        Crusade = 101117,
+        Humble = 101119,
+        TuneUp = 101146
+    };
+    constexpr int kShapeshifter = 106;
+    SignIn();
+    Server::Fighter hero = MakeHero(kShapeshifter, 0);
+    hero.mp = 12;
+    hero.deck = {
+        Forge,          FieldKit, Temper, TuneUp, Pickpocket, Crusade, Humble, CardId::SplitShot, CardId::Boomerang,
+        CardId::Regroup};
+    Fight({.type = Server::BattleKind::Test, .self = hero, .enemy = hero});
+
+    using enum BattleEventType;
+    EXPECT_THAT(typesSeen,
+                testing::IsSupersetOf({AddEquip, AddItem, UpdateEquip, RemoveEquip, BattleCardBackToEquip, StealCard,
+                                       BattleCardIntoDeck, EquipBackToOwner, ReplaceBattleCard, BattleCardEnterHand,
+                                       UpdateBattleCard, HandCardEnterDeck, ChangeState, ChangeSkill}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededBattle, testing::Range(0, kShares));
