@@ -69,10 +69,12 @@ Sampling SamplingOf(const Quad& quad, Vec2 textureSize) {
     return shrunkTowards(quad[1]) && shrunkTowards(quad[3]) ? Sampling::Shrunk : Sampling::Plain;
 }
 
-// A picture that fills the screen pixel for pixel needs no filtering, which is a third of its cost in software.
-bool FillsScreenExactly(const Batch& batch, const Quad& quad, Vec2 screen) {
+// A picture of the screen's size that is drawn pixel for pixel needs no filtering, which is a third of its cost in
+// software.
+bool IsUnscaledBackdrop(const Batch& batch, const Quad& quad, Vec2 screen) {
     const bool whole = quad[0].uv == Vec2(0, 1) && quad[2].uv == Vec2(1, 0) && Vec2(TextureOf(batch).size()) == screen;
-    return whole && batch.count == 1 && quad[0].position == Vec2(0) && quad[2].position == screen;
+    const Vec2 corner(std::round(quad[0].position.x), std::round(quad[0].position.y));
+    return whole && batch.count == 1 && quad[0].position == corner && quad[2].position == corner + screen;
 }
 
 void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
@@ -154,7 +156,7 @@ private:
         const bool opaque =
             HasOpaqueSurface(batch) && std::ranges::all_of(quads.subspan(first, batch.end() - first), HasOpaqueColor);
         SetEnabled(GL_BLEND, !opaque);
-        texture.Bind(FillsScreenExactly(batch, quads[first], screen) ? Texture::Filter::Nearest
+        texture.Bind(IsUnscaledBackdrop(batch, quads[first], screen) ? Texture::Filter::Nearest
                                                                      : Texture::Filter::Smooth);
 
         const auto samplingAt = [&](size_t index) {

@@ -16,7 +16,10 @@ constexpr float kWidthTolerance = 0.01f;
 constexpr int kLargestShiftedSize = 32;
 constexpr float kShiftsPerPixel = 4;
 
-std::vector<Quad>& QuadsFor(const TexturePtr& texture, std::vector<GlyphRun>& runs) {
+// The glyphs of one layer may be drawn in any order, so each page of the cache gets one run of them.
+std::vector<Quad>& QuadsFor(const TexturePtr& texture, std::vector<GlyphRun>& runs, size_t firstOfLayer) {
+    const auto layer = std::span(runs).subspan(firstOfLayer);
+    if (const auto run = std::ranges::find(layer, texture, &GlyphRun::texture); run != layer.end()) return run->quads;
     if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, {}});
     return runs.back().quads;
 }
@@ -128,6 +131,7 @@ std::vector<GlyphRun> TextLayout::Mesh(float pixelsPerUnit) const {
 void TextLayout::AddLayer(const Layer& layer, float pixelsPerUnit, std::vector<GlyphRun>& runs) const {
     const float em = _style.size * pixelsPerUnit;
     const int size = GlyphCache::SizeFor(em);
+    const size_t firstOfLayer = runs.size();
     const Vec2 offset(std::round(layer.offset.x * pixelsPerUnit), std::round(layer.offset.y * pixelsPerUnit));
     // Capitals and digits sit in the middle of the line.
     float baseline = -em * (kLineHeight + Font::capHeight()) / 2;
@@ -146,7 +150,7 @@ void TextLayout::AddLayer(const Layer& layer, float pixelsPerUnit, std::vector<G
             if (!cell.texture) continue;
             const Vec2 origin = Vec2(std::floor(x), std::round(exact.y)) + offset;
             const Rect area{(origin + cell.area.min) / pixelsPerUnit, (origin + cell.area.max) / pixelsPerUnit};
-            QuadsFor(cell.texture, runs)
+            QuadsFor(cell.texture, runs, firstOfLayer)
                 .push_back(MakeQuad(area, cell.uv, PackColor(layer.ColorOf(glyph, _style.color))));
         }
         baseline -= em * kLineHeight * _style.lineSpacing;

@@ -202,6 +202,7 @@ TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
     SignIn();
     Server::Fighter hero = MakeHero(kShapeshifter, 0);
     hero.mp = 12;
+    hero.equips = {CardId::ArcaneQuiver};
     hero.deck = {
         Forge,          FieldKit, Temper, TuneUp, Pickpocket, Crusade, Humble, CardId::SplitShot, CardId::Boomerang,
         CardId::Regroup};
