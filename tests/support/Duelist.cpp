@@ -78,7 +78,7 @@ bool Duelist::PlayAnyCard() {
     std::vector<ViewHandCard*> cards = ViewHandCard::AllIn(*self().itemParent);
     for (const auto& card : self().handViews()) cards.push_back(card.get());
     const auto usable = std::ranges::find_if(
-        cards, [](ViewHandCard* card) { return card->usable() && !self().IsGuideLockCard(card->guid()); });
+        cards, [](ViewHandCard* card) { return card->_usable() && !self().IsGuideLockCard(card->guid()); });
     if (usable == cards.end() || ++_cardsThisTurn > kMostCardsInATurn) return false;
     Play(**usable);
     return true;

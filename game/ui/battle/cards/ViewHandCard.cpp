@@ -78,7 +78,7 @@ int ViewHandCard::cost() {
     return current;
 }
 
-bool ViewHandCard::usable() {
+bool ViewHandCard::_usable() {
     if (!_viewPlayer || !_viewPlayer->battleInfo || node().parent() != _parent.get()) return false;
     std::vector<int> rowCosts;
     for (ViewHandCard* played : AllIn(*_battleCardList)) rowCosts.push_back(played->cost());
@@ -91,7 +91,7 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 }
 
 void ViewHandCard::RefreshCard(int state) {
-    if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : usable());
+    if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : _usable());
     const auto row = CardConfig::Find(_card.cardid());
     if (!row) return;
     item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
@@ -134,7 +134,7 @@ void ViewHandCard::SetChoose(bool choose) {
 void ViewHandCard::ResetChoose() {
     // The click that answers a choice also opens the card's popup, which would now hide the outcome.
     if (_isChoose && isLocal()) PanelManager::inst().ClosePanel<PanelCardInfo>();
-    ShowGlow(usable());
+    ShowGlow(_usable());
     RaiseFace(0);
     item->onClick = {};
     item->SetEnableCardInfo(false);

@@ -35,7 +35,7 @@ public:
     const battle::BattleHandCard& card() const { return _card; }
     int guid() const { return _card.guid(); }
     int cost();
-    bool usable();
+    bool _usable();
     bool choosable() const { return _isChoose; }
     bool showsBack() const { return cardBack->activeSelf(); }
     virtual bool hidesInHand() const { return false; }

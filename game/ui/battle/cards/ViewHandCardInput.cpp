@@ -89,7 +89,7 @@ void ViewHandCard::HideInfo() {
 
 bool ViewHandCard::MayBeDragged() {
     if (!isLocal() || _viewPlayer->isInEvent || _viewPlayer->isChoosing()) return false;
-    return usable() && !lockState && !_viewPlayer->IsGuideLockCard(guid());
+    return _usable() && !lockState && !_viewPlayer->IsGuideLockCard(guid());
 }
 
 void ViewHandCard::OnBeginDrag(const PointerEvent& event) {

@@ -69,7 +69,7 @@ void ViewBattlePlayerInfo::SetHandCardsLockState(bool isLock) {
 }
 
 bool ViewBattlePlayerInfo::HasUsableCard() const {
-    return std::any_of(_handCardList.begin(), _handCardList.end(), [](const auto& view) { return view->usable(); });
+    return std::any_of(_handCardList.begin(), _handCardList.end(), [](const auto& view) { return view->_usable(); });
 }
 
 void ViewBattlePlayerInfo::ShowDropHint(const Node* target) {

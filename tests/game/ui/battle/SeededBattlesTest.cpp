@@ -99,7 +99,7 @@ void ExpectOffers(stored::BattleRecord record) {
         EXPECT_EQ(view->choosable(), allows(Move::Kind::Choose));
         EXPECT_EQ(view->item->textCost->text(), ToText(duel.CostOf({Move::Kind::PlayCard, view->guid()})));
         const bool playable = allows(Move::Kind::PlayCard) || allows(Move::Kind::Equip);
-        EXPECT_EQ(view->usable() && !view->lockState, playable);
+        EXPECT_EQ(view->_usable() && !view->lockState, playable);
         EXPECT_EQ(view->node().FindDeep("imgUsable")->activeSelf(), playable || view->choosable());
     }
 }
@@ -179,6 +179,7 @@ private:
 
 TEST_P(SeededBattle, TheMirrorAndTheViewsAgreeWithTheServerAfterEveryBurst) {
     const int seed = GetParam();
+    options.mobile = seed % 5 == 4;
     SignIn();
     const auto monsters = MonsterConfig::list();
     Server::BattleSetup setup{.type = Server::BattleKind::Test, .enemyStarts = seed % 2 == 1};
