@@ -65,12 +65,14 @@ void LaunchToTheLoginScreen(benchmark::State& state) {
         std::optional<LocalServer> server;
         std::optional<GameClient> client;
         state.SetIterationTime(Milliseconds([&] {
-            Application::Configure({.dataFolder = data.path()});
-            server.emplace(LocalServer::Options{.dataDir = data.path()});
-            client.emplace(LaunchSettings{.loginServer = server->loginAddress(), .enableLog = false});
-            Display::Prepare();
-            display.Draw();
-        }) / 1000);
+                                   Application::Configure({.dataFolder = data.path()});
+                                   server.emplace(LocalServer::Options{.dataDir = data.path()});
+                                   client.emplace(
+                                       LaunchSettings{.loginServer = server->loginAddress(), .enableLog = false});
+                                   Display::Prepare();
+                                   display.Draw();
+                               }) /
+                               1000);
     }
     Application::Configure({});
 }
@@ -102,7 +104,9 @@ void SlowestScreenToOpen(benchmark::State& state) {
             open(screen, warm, false);
         }
     }
-    const auto slowest = [](const auto& times) { return *std::ranges::max_element(times, {}, [](const auto& entry) { return entry.second; }); };
+    const auto slowest = [](const auto& times) {
+        return *std::ranges::max_element(times, {}, [](const auto& entry) { return entry.second; });
+    };
     state.counters["cold_ms"] = slowest(cold).second;
     state.counters["warm_ms"] = slowest(warm).second;
     state.counters["most_draw_calls"] = drawCalls;

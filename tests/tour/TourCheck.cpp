@@ -12,6 +12,7 @@ TEST(ScreenTour, VisitsEveryScreen) {
     for (const char* language : {"en", "zh"})
         for (const std::string& screen : ScreenClasses()) {
             const auto picture = ScreensFolder() / language / (screen + ".png");
-            EXPECT_TRUE(screen == kNeverShown || (exists(picture) && last_write_time(picture) >= built)) << "the tour wrote no " << picture;
+            EXPECT_TRUE(screen == kNeverShown || (exists(picture) && last_write_time(picture) >= built))
+                << "the tour wrote no " << picture;
         }
 }
