@@ -16,6 +16,12 @@ set(VELMORA_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty")
 if(VELMORA_SANITIZERS)
     add_compile_options(-fsanitize=${VELMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VELMORA_SANITIZERS})
+    # UBSan's millions of records are globals: relocating and fencing each costs every test process seconds.
+    # Indices into real globals are still checked, by UBSan and the library's assertions.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND VELMORA_SANITIZERS MATCHES "undefined")
+        add_compile_options(--param=asan-globals=0)
+        add_link_options(-no-pie)
+    endif()
 endif()
 if(VELMORA_SANITIZERS STREQUAL "thread")
     add_compile_options(-Wno-tsan)  # about the fences inside Asio
