@@ -6,6 +6,7 @@
 #include "game/ui/battle/cards/BattleCardPool.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/HandCardInfo.h"
+#include "game/ui/battle/cards/HandFitter.h"
 #include "game/ui/battle/cards/ViewEnemyHandCard.h"
 #include "game/ui/battle/overlays/CardSelectItem.h"
 #include "game/ui/battle/overlays/PanelBattleLose.h"
@@ -27,7 +28,7 @@
 
 void RegisterBattleComponents() {
     RegisterComponents<PanelBattle, ViewBattlePlayerInfo>();
-    RegisterComponents<ViewHandCard, ViewEnemyHandCard, BattleCardPool, CardColumn, HandCardInfo>();
+    RegisterComponents<ViewHandCard, ViewEnemyHandCard, BattleCardPool, CardColumn, HandFitter, HandCardInfo>();
     RegisterComponents<ViewSkill, BattleSkillItem, BattleRuneItem, ViewRuneTrigger, FloatingNumbers>();
     RegisterComponents<ViewBattleToken, BuffView, BuffItem>();
     RegisterComponents<PanelBattleWin, PanelBattleLose, PanelBattleResult>();

@@ -5,8 +5,10 @@
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
 #include "game/ui/common/cards/CardItem.h"
 #include "game/ui/common/cards/PanelCardInfo.h"
+#include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "platform/template/Schema.h"
 #include "platform/time/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr float kEdgeOn = -90;
 constexpr float kPlaySeconds = 0.4f;
 constexpr float kChoosableHeight = 24, kRaiseSeconds = 0.3f;
+constexpr Color kUnusableShade{0.68f, 0.66f, 0.74f, 1};
 // As the rows hang their cards.
 constexpr Vec2 kPivot{0, 1}, kAnchor{0.5f, 1};
 
@@ -105,6 +108,9 @@ void ViewHandCard::RefreshCard(int state) {
 
 void ViewHandCard::ShowGlow(bool lit) {
     if (imgUsable) imgUsable->SetActive(lit && isLocal());
+    // Between two glowing neighbours, the lack of a glow alone is easy to miss.
+    const bool dim = !lit && isLocal() && node().parent() == &_viewPlayer->listHandCards->node();
+    for (const auto& part : {item->icon, item->background}) part->SetShade(dim ? kUnusableShade : Color::white);
 }
 
 void ViewHandCard::ShowFace(bool face) {

@@ -41,6 +41,18 @@ TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPl
     EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(1));
 }
 
+TEST_F(BattleControls, AFullHandShrinksSoThatNoCardIsCoveredAndGrowsBack) {
+    std::string cards;
+    for (int guid = 1; guid <= 8; ++guid) cards += Card("handCards", guid);
+    Enter(cards);
+    const auto placeOf = [](int guid) { return CardIn(hand(), guid).node().screenRect(); };
+    for (int guid = 1; guid < 8; ++guid) EXPECT_FALSE(placeOf(guid).Overlaps(placeOf(guid + 1))) << guid;
+    EXPECT_FALSE(placeOf(8).Overlaps(NodeAt("btnEndTurn").screenRect()));
+
+    Play(Evt(Type::RemoveHandCards, 0, {4, 5, 6}));
+    EXPECT_NEAR(placeOf(1).size().x, CardIn(hand(), 1).node().width(), 0.01f);
+}
+
 TEST_F(BattleControls, ACardThatAnEventTakesOutOfThePlayersFingersIsNotPlayed) {
     Enter(Card("handCards", 1));
     Press(CardIn(hand(), 1));
