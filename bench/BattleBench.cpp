@@ -123,6 +123,6 @@ void BattleFrames(benchmark::State& state) {
     if (draws) state.counters["draw_calls"] = renderer.drawCalls();
 }
 BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(0)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
