@@ -16,6 +16,12 @@ void RegisterAllFeatures(Features& features) {
     FEATURE(Battles);
     FEATURE(TestBench);
     FEATURE(Adventure);
+    FEATURE(HeroGround);
+    FEATURE(DungeonLevels);
+    FEATURE(DungeonExchanges);
+    FEATURE(DungeonSeasons);
+    FEATURE(Ladder);
+    FEATURE(Leaderboard);
     FEATURE(RuneBoxes);
     FEATURE(RuneStones);
     FEATURE(Mercenaries);

@@ -25,6 +25,35 @@
 #include "game/ui/adventure/map/PanelAdventureMainCellItem.h"
 #include "game/ui/adventure/map/UIViewAdventureCellPreview.h"
 #include "game/ui/adventure/map/UIViewAdventureGotItem.h"
+#include "game/ui/adventure/campaigns/RankRow.h"
+#include "game/ui/adventure/campaigns/RankRewardRow.h"
+#include "game/ui/adventure/heroground/UIHeroGroundItem.h"
+#include "game/ui/adventure/heroground/PanelHeroGround.h"
+#include "game/ui/adventure/heroground/PanelHeroGroundSave.h"
+#include "game/ui/adventure/heroground/PanelHeroGroundExpand.h"
+#include "game/ui/adventure/dungeon/UIDungeonLevelItem.h"
+#include "game/ui/adventure/dungeon/PanelDungeon.h"
+#include "game/ui/adventure/dungeon/PanelDungeonBuyChallengeTimes.h"
+#include "game/ui/adventure/dungeon/PanelDungeonBag.h"
+#include "game/ui/adventure/dungeon/UIViewDungeonExchangeExpItem.h"
+#include "game/ui/adventure/dungeon/UIViewDungeonExchangeDiamondItem.h"
+#include "game/ui/adventure/dungeon/PanelDungeonExchange.h"
+#include "game/ui/adventure/dungeon/UIDungeonRwardItem.h"
+#include "game/ui/adventure/dungeon/PanelDungeonReward.h"
+#include "game/ui/adventure/dungeon/PanelDungeonRewardReceive.h"
+#include "game/ui/adventure/dungeon/PanelDungeonRank.h"
+#include "game/ui/adventure/dungeon/PanelDungeonBattleResult.h"
+#include "game/ui/adventure/ladder/UIViewLadderHeroInfo.h"
+#include "game/ui/adventure/ladder/PanelLadder.h"
+#include "game/ui/adventure/ladder/UIVIewLadderExchangeItem.h"
+#include "game/ui/adventure/ladder/PanelLadderExchange.h"
+#include "game/ui/adventure/ladder/PanelLadderReward.h"
+#include "game/ui/adventure/ladder/PanelLadderRewardReceive.h"
+#include "game/ui/adventure/ladder/PanelLadderRank.h"
+#include "game/ui/adventure/ladder/PanelLadderUpgrade.h"
+#include "game/ui/adventure/ladder/PanelLadderBattleResult.h"
+#include "game/ui/adventure/ladder/PanelRank.h"
+#include "game/ui/adventure/ladder/PanelArenaSignUp.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterAdventureComponents() {
@@ -37,4 +66,8 @@ void RegisterAdventureComponents() {
                        PanelCardUpgrade>();
     RegisterComponents<PanelMission, PanelMissionFinish, PanelOffering, PanelUpgradeAward, UIUpgradeAward,
                        UIViewMissionItem, UIViewOfferingItem>();
+    RegisterComponents<RankRow, RankRewardRow>();
+    RegisterComponents<UIHeroGroundItem, PanelHeroGround, PanelHeroGroundSave, PanelHeroGroundExpand>();
+    RegisterComponents<UIDungeonLevelItem, PanelDungeon, PanelDungeonBuyChallengeTimes, PanelDungeonBag, UIViewDungeonExchangeExpItem, UIViewDungeonExchangeDiamondItem, PanelDungeonExchange, UIDungeonRwardItem, PanelDungeonReward, PanelDungeonRewardReceive, PanelDungeonRank, PanelDungeonBattleResult>();
+    RegisterComponents<UIViewLadderHeroInfo, PanelLadder, UIVIewLadderExchangeItem, PanelLadderExchange, PanelLadderReward, PanelLadderRewardReceive, PanelLadderRank, PanelLadderUpgrade, PanelLadderBattleResult, PanelRank, PanelArenaSignUp>();
 }

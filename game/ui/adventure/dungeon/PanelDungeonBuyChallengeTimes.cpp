@@ -1,0 +1,50 @@
+#include "game/ui/adventure/dungeon/PanelDungeonBuyChallengeTimes.h"
+
+#include "game/core/ModelMessage.h"
+#include "game/models/ModelDungeon.h"
+#include "game/models/ModelPlayer.h"
+#include "game/tables/Text.h"
+#include "game/ui/common/Labels.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+constexpr int64_t kPriceStep = 500;
+
+int64_t PriceAfter(int purchases) { return purchases * kPriceStep + kPriceStep; }
+
+}  // namespace
+
+void PanelDungeonBuyChallengeTimes::OnCreate() {
+    UIPanel::OnCreate();
+    btnBuy->onClick.Subscribe(this, &PanelDungeonBuyChallengeTimes::OnBuyClick);
+}
+
+void PanelDungeonBuyChallengeTimes::AddListeners() {
+    ModelDungeon::inst().onDataUpdate.Subscribe(this, [this] { ShowCost(ModelDungeon::inst().data->buychallengetimes()); });
+}
+
+void PanelDungeonBuyChallengeTimes::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    ShowCost(param.Get<int>(0));
+}
+
+void PanelDungeonBuyChallengeTimes::ShowCost(int purchases) {
+    _purchases = purchases;
+    const bool isSold = purchases < ModelDungeon::kMaxBoughtChallenges;
+    offer->SetActive(isSold);
+    soldOut->SetActive(!isSold);
+    ShowPrice(*costCoin, PriceAfter(purchases), ModelPlayer::inst().info->gold());
+}
+
+void PanelDungeonBuyChallengeTimes::OnBuyClick() {
+    // The server refuses without a word.
+    if (_purchases < ModelDungeon::kMaxBoughtChallenges && ModelPlayer::inst().info->gold() < PriceAfter(_purchases)) ShowToast(Text::NotEnoughGold);
+    ModelDungeon::inst().C2SDungeonBuyChallengeTimes();
+}
+
+void PanelDungeonBuyChallengeTimes::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(btnBuy, costCoin, offer, soldOut);
+}
