@@ -22,7 +22,8 @@ Standings StandingsBy(const Session& session, const std::function<int(const Acco
     std::vector<Entry> entries;
     for (const Account* account : session.AllAccounts())
         if (const int score = scoreOf(*account); score > 0)
-            entries.push_back({{account->Read<player::PlayerInfo>().name(), score}, account->name() == session.account()});
+            entries.push_back(
+                {{account->Read<player::PlayerInfo>().name(), score}, account->name() == session.account()});
     double robotScore = bestRobotScore;
     for (const auto& robot : PvprobotConfig::list()) {
         entries.push_back({{robot->name, static_cast<int>(std::lround(robotScore))}});

@@ -25,8 +25,9 @@ Standings StandingsBy(const Session& session, const std::function<int(const Acco
 // The row of a table of rank rewards whose range of places holds that one, if there is any.
 template <class Table>
 typename Table::Row RewardOfPlace(int place) {
-    return Table::First(
-        [place](const auto& row) { return !row.rank.empty() && row.rank.front() <= place && place <= row.rank.back(); });
+    return Table::First([place](const auto& row) {
+        return !row.rank.empty() && row.rank.front() <= place && place <= row.rank.back();
+    });
 }
 
 }  // namespace Server

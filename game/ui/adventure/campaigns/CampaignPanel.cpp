@@ -9,7 +9,9 @@ void CampaignPanel::OnCreate() {
     btnSelectHero->onClick.Subscribe(this, &CampaignPanel::OpenPicker);
 }
 
-void CampaignPanel::AddListeners() { ModelHeroGround::inst().onHeroGroundUpdate.Subscribe(this, &CampaignPanel::DropHeroIfGone); }
+void CampaignPanel::AddListeners() {
+    ModelHeroGround::inst().onHeroGroundUpdate.Subscribe(this, &CampaignPanel::DropHeroIfGone);
+}
 
 void CampaignPanel::OpenPicker() {
     const PanelHeroGround::Choice pick = [self = Handle<CampaignPanel>(this)](int slot) {

@@ -1,7 +1,6 @@
 // What the dungeon's and the ladder's screens share: the hero picked to fight, and the season's rewards.
 #pragma once
 
-
 #include "game/ui/adventure/heroground/FighterSheet.h"
 #include "platform/ui/Button.h"
 

@@ -1,7 +1,6 @@
 // What the goods of the dungeon's and the ladder's exchanges share: picture, tip, name, count and price.
 #pragma once
 
-
 #include "platform/scene/Component.h"
 
 class Image;

@@ -1,7 +1,6 @@
 // What the dungeon's and the ladder's tables of rank rewards share.
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 #include "game/ui/adventure/campaigns/RankRewardRow.h"
@@ -17,7 +16,8 @@ public:
 protected:
     template <class Table>
     void ShowDailyRewards() {
-        dailyList->Show<RankRewardRow>(Table::list(), [](RankRewardRow& item, const auto& row) { item.Init(row->rank, {ToText(row->reward)}); });
+        dailyList->Show<RankRewardRow>(
+            Table::list(), [](RankRewardRow& item, const auto& row) { item.Init(row->rank, {ToText(row->reward)}); });
     }
 
     Handle<Label> textRank, textTime;

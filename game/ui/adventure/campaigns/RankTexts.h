@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-
-
 // The player's own place: "-" in the dungeon and "500+" on the ladder while there is none.
 std::string OwnDungeonRank();
 std::string OwnLadderRank();

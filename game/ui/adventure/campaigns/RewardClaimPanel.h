@@ -1,7 +1,6 @@
 // What the dungeon's and the ladder's popups that claim a rank reward share.
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 

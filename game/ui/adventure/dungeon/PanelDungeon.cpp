@@ -36,8 +36,10 @@ void PanelDungeon::OnCreate() {
     OpensScreen<PanelDungeonBag>(*btnBag);
     OpensScreen<PanelDungeonExchange>(*btnExchange);
     OpensScreen<PanelDungeonReward>(*btnReward);
-    btnDailyRank->onClick.Subscribe(this, [] { PanelManager::inst().OpenPanel<PanelDungeonRewardReceive>({Data().dailyreward()}); });
-    btnTotalReward->onClick.Subscribe(this, [] { PanelManager::inst().OpenPanel<PanelDungeonRewardReceive>({Data().monthreward()}); });
+    btnDailyRank->onClick.Subscribe(
+        this, [] { PanelManager::inst().OpenPanel<PanelDungeonRewardReceive>({Data().dailyreward()}); });
+    btnTotalReward->onClick.Subscribe(
+        this, [] { PanelManager::inst().OpenPanel<PanelDungeonRewardReceive>({Data().monthreward()}); });
     btnRank->onClick.Subscribe(this, [] { ModelDungeon::inst().C2SDungeonRank(); });
     SetTip(*ruleTips, Tip::DungeonRule());
 }
@@ -94,11 +96,14 @@ void PanelDungeon::OnChallengeClick() {
 }
 
 void PanelDungeon::OnAddChallengeTimesClick() {
-    if (Data().buychallengetimes() >= ModelDungeon::kMaxBoughtChallenges) return ShowToast(Text::NoMoreChallengePurchases);
+    if (Data().buychallengetimes() >= ModelDungeon::kMaxBoughtChallenges)
+        return ShowToast(Text::NoMoreChallengePurchases);
     PanelManager::inst().OpenPanel<PanelDungeonBuyChallengeTimes>({Data().buychallengetimes()});
 }
 
-void PanelDungeon::OnDungeonRank(const dungeon::S2CDungeonRank& ranks) { PanelManager::inst().OpenPanel<PanelDungeonRank>({ranks}); }
+void PanelDungeon::OnDungeonRank(const dungeon::S2CDungeonRank& ranks) {
+    PanelManager::inst().OpenPanel<PanelDungeonRank>({ranks});
+}
 
 void PanelDungeon::Describe(Schema& schema) const {
     CampaignPanel::Describe(schema);

@@ -1,7 +1,6 @@
 // The dungeon: picks a level and a hero to challenge it with, and leads to its exchange, bag, ranking and rewards.
 #pragma once
 
-
 #include "framework/ui/UISelectorList.h"
 #include "game/ui/adventure/campaigns/CampaignPanel.h"
 #include "protocol/dungeon.pb.h"

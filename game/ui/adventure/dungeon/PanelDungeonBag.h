@@ -1,10 +1,8 @@
 // The cards bought in the dungeon, which join the deck of whoever goes down.
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
-
 
 class PanelDungeonBag : public UIPanel {
 public:

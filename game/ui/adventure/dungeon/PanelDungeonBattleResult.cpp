@@ -14,7 +14,8 @@ void PanelDungeonBattleResult::OnOpen(const Params& param) {
 void PanelDungeonBattleResult::OnClose() {
     UIPanel::OnClose();
     // Otherwise the game is already on its way to another state.
-    if (!PanelManager::inst().closingAll()) GameStateManager::inst().EnterState(GameState::Main, {false, "PanelDungeon"});
+    if (!PanelManager::inst().closingAll())
+        GameStateManager::inst().EnterState(GameState::Main, {false, "PanelDungeon"});
 }
 
 void PanelDungeonBattleResult::Describe(Schema& schema) const {

@@ -1,7 +1,6 @@
 // What a won dungeon battle has earned. Closing it leads back to the dungeon.
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 
 class Label;

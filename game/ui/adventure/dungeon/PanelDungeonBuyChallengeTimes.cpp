@@ -22,7 +22,8 @@ void PanelDungeonBuyChallengeTimes::OnCreate() {
 }
 
 void PanelDungeonBuyChallengeTimes::AddListeners() {
-    ModelDungeon::inst().onDataUpdate.Subscribe(this, [this] { ShowCost(ModelDungeon::inst().data->buychallengetimes()); });
+    ModelDungeon::inst().onDataUpdate.Subscribe(this,
+                                                [this] { ShowCost(ModelDungeon::inst().data->buychallengetimes()); });
 }
 
 void PanelDungeonBuyChallengeTimes::OnOpen(const Params& param) {
@@ -40,7 +41,8 @@ void PanelDungeonBuyChallengeTimes::ShowCost(int purchases) {
 
 void PanelDungeonBuyChallengeTimes::OnBuyClick() {
     // The server refuses without a word.
-    if (_purchases < ModelDungeon::kMaxBoughtChallenges && ModelPlayer::inst().info->gold() < PriceAfter(_purchases)) ShowToast(Text::NotEnoughGold);
+    if (_purchases < ModelDungeon::kMaxBoughtChallenges && ModelPlayer::inst().info->gold() < PriceAfter(_purchases))
+        ShowToast(Text::NotEnoughGold);
     ModelDungeon::inst().C2SDungeonBuyChallengeTimes();
 }
 

@@ -1,7 +1,6 @@
 // Sells one more dungeon challenge. Opened with [purchases so far].
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 
 class Button;

@@ -48,14 +48,17 @@ void PanelDungeonExchange::OnSelectTag(int tag) {
 
 void PanelDungeonExchange::RefreshExp() {
     const auto& offers = ModelDungeon::inst().data->exprewards();
-    expList->Foreach<UIViewDungeonExchangeExpItem>(std::min(offers.size(), kCardOffers), [&](int index, auto& item) { item.Init(offers[index], index); });
+    expList->Foreach<UIViewDungeonExchangeExpItem>(std::min(offers.size(), kCardOffers),
+                                                   [&](int index, auto& item) { item.Init(offers[index], index); });
     expItem->SetActive(offers.size() > kCardOffers);
     if (offers.size() > kCardOffers) expItem->Init(offers[kCardOffers], kCardOffers);
 }
 
 void PanelDungeonExchange::RefreshDiamond() {
     const auto& offers = ModelDungeon::inst().data->diamondrewards();
-    diamondList->Foreach<UIViewDungeonExchangeDiamondItem>(std::min(offers.size(), ExchangeGood::kPerPage), [&](int index, auto& item) { item.Init(offers[index], index); });
+    diamondList->Foreach<UIViewDungeonExchangeDiamondItem>(
+        std::min(offers.size(), ExchangeGood::kPerPage),
+        [&](int index, auto& item) { item.Init(offers[index], index); });
 }
 
 void PanelDungeonExchange::Describe(Schema& schema) const {

@@ -1,7 +1,6 @@
 // The dungeon's exchange, with a tab for each of its two currencies.
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 #include "framework/ui/UISelectorList.h"
 

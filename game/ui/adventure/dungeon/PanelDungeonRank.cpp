@@ -10,7 +10,9 @@
 void PanelDungeonRank::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     const auto& ranks = param.Get<dungeon::S2CDungeonRank>(0).ranks();
-    playerList->Foreach<RankRow>(ranks.size(), [&](int index, RankRow& row) { row.Init(index + 1, ranks[index].name(), ToText(ranks[index].diamond())); });
+    playerList->Foreach<RankRow>(ranks.size(), [&](int index, RankRow& row) {
+        row.Init(index + 1, ranks[index].name(), ToText(ranks[index].diamond()));
+    });
     selfRank->SetText(OwnDungeonRank());
 }
 

@@ -1,7 +1,6 @@
 // The dungeon's leaderboard. Opened with [S2CDungeonRank].
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 

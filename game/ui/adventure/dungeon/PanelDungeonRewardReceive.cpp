@@ -19,11 +19,13 @@ void PanelDungeonRewardReceive::OnOpen(const Params& param) {
 }
 
 void PanelDungeonRewardReceive::RefreshDaily(const dungeon::DungeonDailyReward& reward) {
-    Offer(Period::Day, reward.rank(), {{kExpIcon, reward.exp()}}, [] { ModelDungeon::inst().C2SReceiveDungeonDaily(); });
+    Offer(Period::Day, reward.rank(), {{kExpIcon, reward.exp()}},
+          [] { ModelDungeon::inst().C2SReceiveDungeonDaily(); });
 }
 
 void PanelDungeonRewardReceive::RefreshMonth(const dungeon::DungeonMonthReward& reward) {
-    std::vector<Prize> prizes{{kDungeonDiamondIcon, reward.dungeondiamond()}, {CoinSpritePath(GameConst::Coin::Diamond), reward.diamond()}};
+    std::vector<Prize> prizes{{kDungeonDiamondIcon, reward.dungeondiamond()},
+                              {CoinSpritePath(GameConst::Coin::Diamond), reward.diamond()}};
     if (const auto box = PackConfig::GetItem(reward.box())) prizes.push_back({box->picture, 1});
     Offer(Period::Month, reward.rank(), prizes, [] { ModelDungeon::inst().C2SReceiveDungeonMonth(); });
 }

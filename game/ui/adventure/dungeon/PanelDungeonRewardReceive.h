@@ -1,10 +1,8 @@
 // Claims a rank reward of the dungeon. Opened with [DungeonDailyReward or DungeonMonthReward].
 #pragma once
 
-
 #include "game/ui/adventure/campaigns/RewardClaimPanel.h"
 #include "protocol/dungeon.pb.h"
-
 
 class PanelDungeonRewardReceive : public RewardClaimPanel {
 public:

@@ -23,4 +23,6 @@ void UIDungeonLevelItem::Init(int level, int monsterId, bool isPass, bool canCha
     selectorItem->SetEnabled(canChallenge);
 }
 
-void UIDungeonLevelItem::Describe(Schema& schema) const { BIND_FIELDS(anim, pass, repeated, lockObj, textLevel, textMonster); }
+void UIDungeonLevelItem::Describe(Schema& schema) const {
+    BIND_FIELDS(anim, pass, repeated, lockObj, textLevel, textMonster);
+}

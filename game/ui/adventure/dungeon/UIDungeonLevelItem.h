@@ -1,7 +1,6 @@
 // One level of the dungeon's list: passed, open or locked.
 #pragma once
 
-
 #include "framework/ui/UISelectorItem.h"
 
 class AnimationPlayer;

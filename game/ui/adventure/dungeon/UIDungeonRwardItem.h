@@ -1,7 +1,6 @@
 // One line of the dungeon's table of monthly rewards.
 #pragma once
 
-
 #include "game/tables/DungeonmonthConfig.h"
 #include "game/ui/adventure/campaigns/RankRewardRow.h"
 

@@ -1,7 +1,6 @@
 // A good for dungeon diamonds.
 #pragma once
 
-
 #include "game/ui/adventure/campaigns/ExchangeGood.h"
 #include "protocol/dungeon.pb.h"
 

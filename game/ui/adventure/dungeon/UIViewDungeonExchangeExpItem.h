@@ -1,7 +1,6 @@
 // An offer for dungeon experience: a card or, where the template has no card face, the special offer.
 #pragma once
 
-
 #include "platform/scene/Component.h"
 #include "protocol/dungeon.pb.h"
 

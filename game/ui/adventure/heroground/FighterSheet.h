@@ -1,7 +1,6 @@
 // What every view of a kept hero or a ladder opponent shows: the figure, with health, mana and cards drawn.
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 #include "game/models/Record.h"
 #include "protocol/heroGround.pb.h"

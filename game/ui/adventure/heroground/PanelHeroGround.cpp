@@ -23,7 +23,9 @@ void PanelHeroGround::OnCreate() {
     uiList->SetSelectAction([this](int index) { OnSelect(index); });
 }
 
-void PanelHeroGround::AddListeners() { ModelHeroGround::inst().onHeroGroundUpdate.Subscribe(this, &PanelHeroGround::Refresh); }
+void PanelHeroGround::AddListeners() {
+    ModelHeroGround::inst().onHeroGroundUpdate.Subscribe(this, &PanelHeroGround::Refresh);
+}
 
 void PanelHeroGround::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -52,12 +54,13 @@ void PanelHeroGround::RefreshList() {
     btnExpand->SetActive(isLastPage);
 
     const Choice confirm = _callback ? Choice([this](int slot) { OnConfirmHero(slot); }) : nullptr;
-    uiList->Foreach<UIHeroGroundItem>(pager->shownCount() - (isLastPage ? 1 : 0), [&](int index, UIHeroGroundItem& item) {
-        const int slot = pager->first() + index;
-        const auto hero = ground.GetHero(slot);
-        item.Init(hero, slot, confirm);
-        item.node().Get<UISelectorItem>()->SetEnabled(bool(hero));
-    });
+    uiList->Foreach<UIHeroGroundItem>(pager->shownCount() - (isLastPage ? 1 : 0),
+                                      [&](int index, UIHeroGroundItem& item) {
+                                          const int slot = pager->first() + index;
+                                          const auto hero = ground.GetHero(slot);
+                                          item.Init(hero, slot, confirm);
+                                          item.node().Get<UISelectorItem>()->SetEnabled(bool(hero));
+                                      });
     uiList->SelectIndex(0);
     empty->SetActive(ground.info->infos().empty());
     cards->SetActive(!ground.info->infos().empty());
@@ -66,7 +69,9 @@ void PanelHeroGround::RefreshList() {
 void PanelHeroGround::OnSelect(int index) {
     const auto hero = ModelHeroGround::inst().GetHero(pager->first() + index);
     if (!hero) return;
-    const auto showCard = [](CardItem& face, const adventure::CardInfo& card) { face.Init(card.cardid(), card.count()); };
+    const auto showCard = [](CardItem& face, const adventure::CardInfo& card) {
+        face.Init(card.cardid(), card.count());
+    };
     handCardList->Show<CardItem>(hero->handcards(), showCard);
     equipList->Show<CardItem>(hero->equips(), showCard);
 }

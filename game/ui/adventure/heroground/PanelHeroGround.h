@@ -1,7 +1,6 @@
 // The hero ground: retires kept heroes or, opened with [std::function<void(int slot)>], picks one.
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 #include "framework/ui/UISelectorList.h"
 

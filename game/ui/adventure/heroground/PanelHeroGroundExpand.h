@@ -1,7 +1,6 @@
 // The two ways to make room on a full hero ground: retiring a hero, or expanding it.
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 
 class Button;

@@ -1,7 +1,6 @@
 // Asks whether to keep or drop the hero of a finished run.
 #pragma once
 
-
 #include "game/ui/adventure/heroground/FighterSheet.h"
 
 class Button;

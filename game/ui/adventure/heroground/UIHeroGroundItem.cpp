@@ -12,7 +12,8 @@ void UIHeroGroundItem::OnCreate() {
     btnConfirm->onClick.Subscribe(this, &UIHeroGroundItem::OnConfirmClick);
 }
 
-void UIHeroGroundItem::Init(const Record<heroGround::GroundHero>& hero, int slot, std::function<void(int slot)> callback) {
+void UIHeroGroundItem::Init(const Record<heroGround::GroundHero>& hero, int slot,
+                            std::function<void(int slot)> callback) {
     _index = slot;
     _callback = std::move(callback);
     vacant->SetActive(!hero);

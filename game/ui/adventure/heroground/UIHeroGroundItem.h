@@ -1,7 +1,6 @@
 // One slot of the hero ground.
 #pragma once
 
-
 #include "game/ui/adventure/heroground/FighterSheet.h"
 
 class Button;

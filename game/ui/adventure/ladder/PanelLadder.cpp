@@ -30,8 +30,10 @@ void PanelLadder::OnCreate() {
     btnRank->onClick.Subscribe(this, [] { ModelLadder::inst().C2SLadderRank(); });
     OpensScreen<PanelLadderReward>(*btnReward);
     OpensScreen<PanelLadderExchange>(*btnExchange);
-    btnDailyReward->onClick.Subscribe(this, [] { PanelManager::inst().OpenPanel<PanelLadderRewardReceive>({Data().dailyreward()}); });
-    btnMonthReward->onClick.Subscribe(this, [] { PanelManager::inst().OpenPanel<PanelLadderRewardReceive>({Data().monthreward()}); });
+    btnDailyReward->onClick.Subscribe(
+        this, [] { PanelManager::inst().OpenPanel<PanelLadderRewardReceive>({Data().dailyreward()}); });
+    btnMonthReward->onClick.Subscribe(
+        this, [] { PanelManager::inst().OpenPanel<PanelLadderRewardReceive>({Data().monthreward()}); });
     SetTip(*btnDetail, Tip::Simple(Text::Get(kTextRulesTitle), Text::Get(kTextRules)));
 }
 
@@ -79,7 +81,9 @@ void PanelLadder::CelebrateClimb() {
 
 void PanelLadder::Challenge(int index) { ModelLadder::inst().C2SChallengeLadder(_currentHeroIndex, index); }
 
-void PanelLadder::OnLadderRank(const ladder::S2CLadderRank& ranks) { PanelManager::inst().OpenPanel<PanelLadderRank>({ranks}); }
+void PanelLadder::OnLadderRank(const ladder::S2CLadderRank& ranks) {
+    PanelManager::inst().OpenPanel<PanelLadderRank>({ranks});
+}
 
 void PanelLadder::Describe(Schema& schema) const {
     CampaignPanel::Describe(schema);

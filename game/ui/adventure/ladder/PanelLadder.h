@@ -1,7 +1,6 @@
 // The ladder: picks a hero and an opponent to challenge, and leads to its exchange, ranking and rewards.
 #pragma once
 
-
 #include "framework/ui/UISelectorList.h"
 #include "game/ui/adventure/campaigns/CampaignPanel.h"
 #include "protocol/ladder.pb.h"

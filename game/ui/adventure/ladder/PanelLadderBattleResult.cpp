@@ -6,7 +6,9 @@
 
 void PanelLadderBattleResult::OnCreate() {
     UIPanel::OnCreate();
-    btnConfirm->onClick.Subscribe(this, [] { GameStateManager::inst().EnterState(GameState::Main, {false, "PanelLadder"}); });
+    btnConfirm->onClick.Subscribe(this, [] {
+        GameStateManager::inst().EnterState(GameState::Main, {false, "PanelLadder"});
+    });
 }
 
 void PanelLadderBattleResult::OnOpen(const Params& param) {

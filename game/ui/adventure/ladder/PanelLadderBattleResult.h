@@ -1,7 +1,6 @@
 // How a ladder battle ended, and the way back to the ladder. Opened with [won].
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 
 class Button;

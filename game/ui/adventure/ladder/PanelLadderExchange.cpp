@@ -5,7 +5,9 @@
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
 
-void PanelLadderExchange::AddListeners() { ModelLadder::inst().onLadderUpdate.Subscribe(this, &PanelLadderExchange::Refresh); }
+void PanelLadderExchange::AddListeners() {
+    ModelLadder::inst().onLadderUpdate.Subscribe(this, &PanelLadderExchange::Refresh);
+}
 
 void PanelLadderExchange::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -14,7 +16,8 @@ void PanelLadderExchange::OnOpen(const Params& param) {
 
 void PanelLadderExchange::Refresh() {
     const ladder::LadderData& data = *ModelLadder::inst().data;
-    itemList->Foreach<UIVIewLadderExchangeItem>(std::min(data.rewards_size(), ExchangeGood::kPerPage), [&](int index, auto& item) { item.Init(data.rewards(index)); });
+    itemList->Foreach<UIVIewLadderExchangeItem>(std::min(data.rewards_size(), ExchangeGood::kPerPage),
+                                                [&](int index, auto& item) { item.Init(data.rewards(index)); });
     textCoin->SetText(data.coin());
 }
 

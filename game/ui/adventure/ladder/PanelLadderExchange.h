@@ -1,7 +1,6 @@
 // The ladder's exchange.
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 

@@ -20,7 +20,8 @@ std::string NameOf(const ladder::LadderPlayer& player) {
 void PanelLadderRank::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     const auto& players = param.Get<ladder::S2CLadderRank>(0).players();
-    rankList->Foreach<RankRow>(players.size(), [&](int index, RankRow& row) { row.Init(index + 1, NameOf(players[index])); });
+    rankList->Foreach<RankRow>(players.size(),
+                               [&](int index, RankRow& row) { row.Init(index + 1, NameOf(players[index])); });
     textRank->SetText(OwnLadderRank());
 }
 

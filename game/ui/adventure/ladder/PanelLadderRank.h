@@ -1,7 +1,6 @@
 // The top of the ladder. Opened with [S2CLadderRank].
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 

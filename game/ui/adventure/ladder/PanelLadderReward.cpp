@@ -15,7 +15,8 @@ constexpr size_t kDiamonds = 2;
 
 void ShowMonthReward(RankRewardRow& item, const PvpmonthConfig::Row& row) {
     std::vector<std::string> amounts;
-    for (int amount : row->reward) amounts.push_back(amounts.size() == kDiamonds ? MonthlyPrize::Amount(amount) : ToText(amount));
+    for (int amount : row->reward)
+        amounts.push_back(amounts.size() == kDiamonds ? MonthlyPrize::Amount(amount) : ToText(amount));
     item.Init(row->rank, amounts);
 }
 

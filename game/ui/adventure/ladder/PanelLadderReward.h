@@ -1,9 +1,7 @@
 // What each place of the ladder earns in a day and in a month.
 #pragma once
 
-
 #include "game/ui/adventure/campaigns/RankRewardPanel.h"
-
 
 class PanelLadderReward : public RankRewardPanel {
 public:

@@ -18,11 +18,13 @@ void PanelLadderRewardReceive::OnOpen(const Params& param) {
 }
 
 void PanelLadderRewardReceive::RefreshDaily(const ladder::LadderDailyReward& reward) {
-    Offer(Period::Day, reward.rank(), {{kCoinIcon, reward.coin()}}, [] { ModelLadder::inst().C2SReceiveLadderDaily(); });
+    Offer(Period::Day, reward.rank(), {{kCoinIcon, reward.coin()}},
+          [] { ModelLadder::inst().C2SReceiveLadderDaily(); });
 }
 
 void PanelLadderRewardReceive::RefreshMonth(const ladder::LadderMonthReward& reward) {
-    std::vector<Prize> prizes{{kCoinIcon}, {CoinSpritePath(GameConst::Coin::MercenaryCoin)}, {CoinSpritePath(GameConst::Coin::Diamond)}};
+    std::vector<Prize> prizes{
+        {kCoinIcon}, {CoinSpritePath(GameConst::Coin::MercenaryCoin)}, {CoinSpritePath(GameConst::Coin::Diamond)}};
     const auto row = PvpmonthConfig::GetItem(reward.id());
     prizes.resize(row ? std::min(prizes.size(), row->reward.size()) : 0);
     for (size_t i = 0; i < prizes.size(); ++i) prizes[i].count = row->reward[i];

@@ -1,10 +1,8 @@
 // Claims a rank reward of the ladder. Opened with [LadderDailyReward or LadderMonthReward].
 #pragma once
 
-
 #include "game/ui/adventure/campaigns/RewardClaimPanel.h"
 #include "protocol/ladder.pb.h"
-
 
 class PanelLadderRewardReceive : public RewardClaimPanel {
 public:

@@ -1,7 +1,6 @@
 // Celebrates a climb on the ladder. Opened with [previous rank, new rank].
 #pragma once
 
-
 #include "framework/ui/UIPanel.h"
 
 class Label;

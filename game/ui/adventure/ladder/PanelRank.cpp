@@ -9,7 +9,9 @@
 void PanelRank::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     const auto& board = param.Get<rank::S2CRequestRank>(0);
-    rankList->Foreach<RankRow>(board.top10_size(), [&](int index, RankRow& row) { row.Init(index + 1, board.top10(index).name(), ToText(board.top10(index).score())); });
+    rankList->Foreach<RankRow>(board.top10_size(), [&](int index, RankRow& row) {
+        row.Init(index + 1, board.top10(index).name(), ToText(board.top10(index).score()));
+    });
     textSelfRank->SetText(board.has_self() ? ToText(board.self().rank()) : "-");
     textSelfScore->SetText(board.self().score());
 }

@@ -1,7 +1,6 @@
 // The village's leaderboard. Opened with [S2CRequestRank].
 #pragma once
 
-
 #include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 

@@ -1,7 +1,6 @@
 // A good for ladder coins.
 #pragma once
 
-
 #include "game/ui/adventure/campaigns/ExchangeGood.h"
 #include "protocol/ladder.pb.h"
 

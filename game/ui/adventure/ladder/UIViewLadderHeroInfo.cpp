@@ -13,7 +13,8 @@ void UIViewLadderHeroInfo::OnCreate() {
     btnChallenge->onClick.Subscribe(this, &UIViewLadderHeroInfo::OnChallengeClick);
 }
 
-void UIViewLadderHeroInfo::Init(const ladder::LadderPlayer& player, int index, std::function<void(int index)> callback) {
+void UIViewLadderHeroInfo::Init(const ladder::LadderPlayer& player, int index,
+                                std::function<void(int index)> callback) {
     _player = player;
     _index = index;
     _callback = std::move(callback);
@@ -43,7 +44,8 @@ void UIViewLadderHeroInfo::RefreshTime() {
     selectorItem->SetEnabled(!isCooling);
     if (!isCooling) return;
     const int64_t remaining = _player->cooldown() - now;
-    textTime->SetText(Format("{0}:{1}", remaining / DateTime::kSecondsPerMinute, remaining % DateTime::kSecondsPerMinute));
+    textTime->SetText(
+        Format("{0}:{1}", remaining / DateTime::kSecondsPerMinute, remaining % DateTime::kSecondsPerMinute));
 }
 
 void UIViewLadderHeroInfo::OnChallengeClick() {

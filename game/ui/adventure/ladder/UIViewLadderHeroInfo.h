@@ -1,7 +1,6 @@
 // One opponent of the ladder, with their cool-down.
 #pragma once
 
-
 #include "framework/ui/UISelectorItem.h"
 #include "game/ui/adventure/heroground/FighterSheet.h"
 #include "protocol/ladder.pb.h"
