@@ -8,7 +8,7 @@ namespace Server {
 namespace {
 
 constexpr int kRowsShown = 10;
-constexpr int kBestRobotScore = 36'000;
+constexpr int kBestRobotScore = 20'000;
 
 int TotalScore(const Account& account) {
     int total = 0;

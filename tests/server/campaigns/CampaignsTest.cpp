@@ -337,9 +337,6 @@ TEST_F(Campaigns, HeroesOfTheFirstAreaClearTheFirstLevelsAndBeatTheLowestRobots)
         }
         for (int duels = 0; duels < 12 && wins(Make<ladder::C2SChallengeLadder>()); ++duels) PassTime(5 * kMinute);
 
-        printf("SURVEY %d lv %d hp %d dungeon %d rank %d score %d\n", heroId, Read<HeroGroundInfo>().infos(0).level(),
-               Read<HeroGroundInfo>().infos(0).hp(), Dungeon().currentlevel(), Ladder().rank(),
-               Read<stored::AdventureRecord>().areas(0).score());
         EXPECT_THAT(Dungeon().currentlevel(), testing::AllOf(testing::Ge(3), testing::Lt(18))) << heroId;
         EXPECT_THAT(Ladder().rank(), testing::AllOf(testing::Gt(50), testing::Le(420))) << heroId;
     }

@@ -3,6 +3,7 @@
 #include "game/models/ModelHeroGround.h"
 #include "game/ui/adventure/heroground/PanelHeroGround.h"
 #include "platform/template/Schema.h"
+#include "platform/ui/Label.h"
 
 void CampaignPanel::OnCreate() {
     FighterSheet::OnCreate();

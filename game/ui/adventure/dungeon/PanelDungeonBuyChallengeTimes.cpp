@@ -7,6 +7,7 @@
 #include "game/ui/common/Labels.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/ui/common/cards/CardItem.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 void UIViewDungeonExchangeExpItem::OnCreate() {
     btnBuy->onClick.Subscribe(this, [this] { ModelDungeon::inst().C2SExchangeExpReward(_index); });

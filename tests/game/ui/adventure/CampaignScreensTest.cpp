@@ -209,7 +209,7 @@ TEST_F(LadderScreens, ABeatenPlayerWaitsOutTheOpponentsCoolDown) {
     EXPECT_FALSE(IsShown("btnChallenge"));
     const auto robot = PvprobotConfig::GetItem(ModelLadder::inst().data->players(2).robotid());
     EXPECT_EQ(TextOf("opponent[2]/textName"), robot->name);
-    EXPECT_THAT(TextsOf("opponent[2]/stats"),
+    EXPECT_THAT(TextsOf("opponent[2]/FighterStats"),
                 ElementsAre(ToText(robot->hp), ToText(robot->mp), ToText(robot->drawncard)));
     ChallengeOpponent(2);
     EXPECT_TRUE(SawToast(Text::ChooseLadderHero) && ReportedToBoth("act_pvp_challenge"));
@@ -375,7 +375,7 @@ TEST_P(CampaignTour, LeaderboardAndArena) {
     Visit("btnRank");
     EXPECT_EQ(TextOf("textSelfRank") + TextOf("textSelfScore"), "-0");
     Click("PanelRank/btnClose");
-    Arrange([](Session& session) { session.Edit<stored::AdventureRecord>().add_areas()->set_score(27'450); });
+    Arrange([](Session& session) { session.Edit<stored::AdventureRecord>().add_areas()->set_score(15'450); });
     Visit("btnRank");
     Snap("PanelRank");
     Click("PanelRank/btnClose");

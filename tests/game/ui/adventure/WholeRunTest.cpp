@@ -100,10 +100,41 @@ protected:
         WaitUntilGone("PanelBattleLose");
     }
 
+    void ClearTheFirstDungeonLevel() {
+        Click("PanelVillage2/btnDungeon");
+        Click("PanelDungeon/level[0]");
+        Click("PanelDungeon/btnSelectHero");
+        Click("PanelHeroGround/btnConfirm");
+        Click("PanelDungeon/btnChallenge");
+        WaitForState(GameState::Battle);
+        ASSERT_TRUE(duelist.PlayToTheEnd());
+        const std::string diamonds = TextOf("PanelDungeonBattleResult/textDiamond");
+        EXPECT_NE(diamonds, "0");
+        Click("PanelDungeonBattleResult/btnClose");
+        WaitForState(GameState::Main);
+        EXPECT_TRUE(IsShown("PanelDungeon/level[0]/pass"));
+        EXPECT_EQ(TextOf("PanelDungeon/textCurrentDiamond"), diamonds);
+        Click("PanelDungeon/btnClose");
+    }
+
+    void WinALadderChallenge() {
+        Click("PanelVillage2/btnLadder");
+        Click("PanelLadder/btnSelectHero");
+        Click("PanelHeroGround/btnConfirm");
+        const std::string place = TextOf("PanelLadder/opponent[3]/textRank");
+        Click("PanelLadder/opponent[3]");
+        Click("PanelLadder/btnChallenge");
+        WaitForState(GameState::Battle);
+        ASSERT_TRUE(duelist.PlayToTheEnd());
+        Click("PanelLadderBattleResult/btnConfirm");
+        WaitForState(GameState::Main);
+        EXPECT_EQ(TextOf("PanelLadderUpgrade/textNow"), place);
+    }
+
     Duelist duelist{*this};
 };
 
-TEST_F(WholeRun, ANewPlayerWinsTheFirstAreaAndOpensTheSecond) {
+TEST_F(WholeRun, ANewPlayerWinsTheFirstAreaAndTakesItsHeroToTheDungeonAndTheLadder) {
     SignIn();
     const int gold = ModelPlayer::inst().info->gold();
     const int64_t start = serverTime();
@@ -125,10 +156,16 @@ TEST_F(WholeRun, ANewPlayerWinsTheFirstAreaAndOpensTheSecond) {
     WaitForState(GameState::Main);
     EXPECT_GT(ModelPlayer::inst().info->gold(), gold + AdvanAreaConfig::GetItem(kFirstAreaId)->reward);
 
-    Open("PanelAdventure");
+    Click("PanelHeroGroundSave/btnSave");
+    Click("PanelMain/btnAdventure");
     EXPECT_EQ(Text::Get(Text::ScorePrefix) + TextOf("PanelAdventure/textTotalScore"), score);
     EXPECT_EQ(TextOf("PanelAdventure/textAreaName"), AdvanAreaConfig::GetItem(kFirstAreaId + 1)->name);
     EXPECT_TRUE(CanReach("PanelAdventure/btnGo"));
+    Click("PanelAdventure/btnClose");
+
+    Click("PanelMain/btnDown");
+    ASSERT_NO_FATAL_FAILURE(ClearTheFirstDungeonLevel());
+    WinALadderChallenge();
 }
 
 TEST_F(WholeRun, AFallenHeroIsRevivedOnceAndTheSecondDefeatIsFinal) {
