@@ -13,6 +13,8 @@ using stored::LadderPlaces;
 using stored::Rival;
 
 constexpr size_t kRivalsOnOffer = 4;
+// More than are offered, so that asking again brings others.
+constexpr size_t kFewestCandidates = 6;
 // One victory climbs this share of the places above at most, where enough rivals stand that near.
 constexpr double kReach = 0.2;
 // The first rows of the robot table hold a place each; the others share the rest of the ladder evenly.
@@ -85,9 +87,9 @@ std::vector<Rival> DrawRivals(Session& session) {
             rivals.push_back(rival);
     };
     const int own = OrBelowLadder(LadderPlaceOf(session, session.account()));
-    for (int place = own - 1; place >= 1 && (place >= own * (1 - kReach) || rivals.size() < kRivalsOnOffer); --place)
+    for (int place = own - 1; place >= 1 && (place >= own * (1 - kReach) || rivals.size() < kFewestCandidates); --place)
         consider(place);
-    for (int place = own + 1; place <= kLadderPlaces && rivals.size() < kRivalsOnOffer; ++place) consider(place);
+    for (int place = own + 1; place <= kLadderPlaces && rivals.size() < kFewestCandidates; ++place) consider(place);
 
     // Players are rare, so those within reach go before robots; but one robot stays, as a way past them.
     session.random().Shuffle(rivals);
