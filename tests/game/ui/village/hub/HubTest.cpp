@@ -45,8 +45,7 @@ TEST_F(Hub, EveryButtonLeadsToItsScreenAndReportsItsEvent) {
         seen = {};
         Click(way.button);
         Wait(0.1f);
-        // A screen without a template is known by the warning that names it.
-        EXPECT_TRUE(std::ranges::count(opened, way.screen) > 0 || log.Take(way.screen) > 0) << way.button;
+        EXPECT_TRUE(std::ranges::count(opened, way.screen) > 0) << way.button;
         EXPECT_TRUE(way.event.empty() || ReportedToBoth(way.event)) << way.button;
         PanelManager::inst().ClosePanel(way.screen);
     };
