@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/tables/GameConst.h"
 #include "game/tables/HeroConfig.h"
 #include "server/core/Events.h"
 #include "server/core/core.pb.h"
@@ -99,7 +100,9 @@ void GrantItem(Session& session, int itemId, int64_t count) {
 }
 
 int RandomTrainingItem(Session& session) {
-    const auto hero = HeroConfig::GetItem(session.random().Pick(session.Read<PlayerInfo>().heroes()).id());
+    const auto& heroes = session.Read<PlayerInfo>().heroes();
+    const auto hero =
+        HeroConfig::GetItem(heroes.empty() ? GameConst::kFirstHeroId : session.random().Pick(heroes).id());
     return session.random().Chance(0.5) ? hero->dmgneed : hero->hpneed;
 }
 

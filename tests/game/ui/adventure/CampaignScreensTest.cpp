@@ -104,6 +104,14 @@ TEST_F(HeroGroundScreens, OnAFullGroundAHeroIsKeptAfterAnotherHasRetired) {
     EXPECT_FALSE(IsOpen("PanelHeroGroundSave"));
 }
 
+TEST_F(HeroGroundScreens, AHeroWhoIsLetGoIsNotAskedAboutAgain) {
+    SignInWithKept(0, [](Session& session) { BringHeroHome(session, 101); });
+    Click("PanelHeroGroundSave/btnGiveUp");
+    Wait(0.1f);
+    Restart();
+    EXPECT_FALSE(IsOpen("PanelHeroGroundSave") || ModelHeroGround::inst().GetHero(0));
+}
+
 TEST_F(DungeonScreens, AChallengeNeedsAHeroAndAnOpenLevelWhichOutlastsAPageFlip) {
     SignInWithKept(5);
     Visit("btnDungeon");
@@ -128,6 +136,22 @@ TEST_F(DungeonScreens, AChallengeNeedsAHeroAndAnOpenLevelWhichOutlastsAPageFlip)
     EXPECT_TRUE(ReportedToBoth("act_stage3_enter"));
     WaitForState(GameState::Main);
     EXPECT_EQ(TextOf("PanelDungeon/textChallengeTimes"), "1/5");
+}
+
+TEST_F(DungeonScreens, ABattleOutlastsARestartAndStillLeadsBackToTheDungeon) {
+    SignInWithKept(1);
+    Visit("btnDungeon");
+    Pick("PanelDungeon");
+    Click("level[0]");
+    Click("btnChallenge");
+    WaitForState(GameState::Battle);
+    Restart();
+    Decide(true);
+    Click("PanelDungeonBattleResult/btnClose");
+    WaitForState(GameState::Main);
+    EXPECT_TRUE(IsShown("PanelDungeon/level[0]/pass"));
+    Hover("ruleTips");
+    WaitFor("PanelTipsDungeonRule");
 }
 
 TEST_F(DungeonScreens, ThePopupsFollowEachPurchase) {
@@ -221,7 +245,7 @@ TEST_F(LadderScreens, ABeatenPlayerWaitsOutTheOpponentsCoolDown) {
     EXPECT_FALSE(CanReach("PanelBattle/btnWin"));
     Click("PanelLadderBattleResult/btnConfirm");
     WaitForState(GameState::Main);
-    EXPECT_EQ(TextOf("PanelLadder/textRank"), "500+");
+    EXPECT_EQ(TextOf("PanelLadder/CampaignFighter/textRank"), "500+");
     PassServerTime(ModelLadder::inst().data->players(2).cooldown() - serverTime() - 62);
     WaitUntil([] { return TextOf("opponent[2]/textTime") == "1:1"; });
     Click("opponent[2]");
