@@ -45,6 +45,9 @@ TEST_F(QuestScreens, TheGoButtonOpensTheStepsScreen) {
                                        {6, "PanelMiner"},
                                        {7, "PanelBuildingUnlock"},
                                        {10, "PanelTask"},
+                                       {13, "PanelHeroGround"},
+                                       {14, "PanelDungeon"},
+                                       {15, "PanelLadder"},
                                        {16, "PanelRuneStone"}}) {
         ShowStep(step);
         Click("PanelMainTask/btnGo");
