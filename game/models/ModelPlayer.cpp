@@ -7,6 +7,7 @@
 #include "game/core/VelmoraSDK.h"
 #include "game/models/KeyedList.h"
 #include "game/models/Requests.h"
+#include "game/tables/AtLevel.h"
 #include "game/tables/BuildingConfig.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/HeroConfig.h"
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int kNameInvalid = 1, kNameTaken = 2;
 constexpr const char* kRuneMergeEvent = "act_runemerge";
-
-// The entry of a per-level column; empty for a level that the column does not reach.
-template <class Value>
-std::optional<Value> AtLevel(const std::vector<Value>& column, int level) {
-    if (level < 1 || level > std::ssize(column)) return std::nullopt;
-    return column[level - 1];
-}
 
 int64_t IdleGold(const BuildingInfo& building, int64_t now) {
     const auto row = BuildingConfig::GetItem(building.id());

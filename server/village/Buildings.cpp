@@ -1,6 +1,7 @@
 // Building, upgrading and emptying the village's buildings.
 #include <algorithm>
 
+#include "game/tables/AtLevel.h"
 #include "game/tables/BuildingConfig.h"
 #include "server/adventure/Runs.h"
 #include "server/core/Economy.h"
@@ -15,10 +16,6 @@ using player::PlayerInfo;
 
 constexpr int kDoubledByAdvert = 2;
 
-int AtLevel(const std::vector<int>& column, int level) {
-    return level >= 1 && level <= std::ssize(column) ? column[level - 1] : 0;
-}
-
 void PushBuilding(Session& session, const BuildingInfo& building) {
     player::S2CUpdateBuilding push;
     *push.mutable_building() = building;
@@ -28,9 +25,9 @@ void PushBuilding(Session& session, const BuildingInfo& building) {
 // Moves the gold of the whole hours gone by into the store; the hour under way goes on counting.
 void StoreGold(BuildingInfo& building, const BuildingConfigItem& row, int64_t now) {
     const int64_t hours = std::max<int64_t>(0, (now - building.begintime()) / kHour);
-    const int64_t gold = building.accumulategold() + hours * AtLevel(row.goldGain, building.level());
+    const int64_t gold = building.accumulategold() + hours * AtLevel(row.goldGain, building.level()).value_or(0);
     building.set_accumulategold(
-        static_cast<int>(std::min<int64_t>(gold, AtLevel(row.goldWarehouse, building.level()))));
+        static_cast<int>(std::min<int64_t>(gold, AtLevel(row.goldWarehouse, building.level()).value_or(0))));
     building.set_begintime(building.begintime() + hours * kHour);
 }
 
@@ -40,7 +37,7 @@ void Build(Session& session, const BuildingConfigItem& row) {
     building.set_level(1);
     building.set_begintime(session.now());
     // The first hour's gold is there at once, so that a new player has something to collect.
-    building.set_accumulategold(AtLevel(row.goldGain, 1));
+    building.set_accumulategold(AtLevel(row.goldGain, 1).value_or(0));
     *session.Edit<PlayerInfo>().add_buildings() = building;
     PushBuilding(session, building);
     GrantHero(session, row.hero1);
@@ -70,8 +67,9 @@ void UnlockBuilding(Session& session, const player::C2SUnlockBuilding& request) 
 void UpgradeBuilding(Session& session, const player::C2SUpgradeBuilding& request) {
     const auto row = Require(BuildingConfig::Find(request.buildingid()), "no such building");
     BuildingInfo& building = *Require(FindById(session.Edit<PlayerInfo>().mutable_buildings(), row->id), "not built");
-    Require(building.level() <= std::ssize(row->buffCost), "it is at its last level");
-    Spend(session, Currency::Gold, AtLevel(row->buffCost, building.level()));
+    const auto price = AtLevel(row->buffCost, building.level());
+    Require(price.has_value(), "it is at its last level");
+    Spend(session, Currency::Gold, *price);
     StoreGold(building, *row, session.now());
     building.set_level(building.level() + 1);
     PushBuilding(session, building);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/tables/BuildingConfig.h"
+#include "game/tables/BuildingId.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/HeroIncConfig.h"
 #include "server/core/Economy.h"
 #include "server/core/Features.h"
-#include "server/village/BuildingId.h"
 
 namespace Server {
 namespace {

@@ -2,6 +2,7 @@
 #include "game/tables/ACardConfig.h"
 #include "game/tables/AbilityConfig.h"
 #include "game/tables/AdventureIds.h"
+#include "game/tables/BuildingId.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/CardlockConfig.h"
 #include "game/tables/HeroConfig.h"
@@ -10,7 +11,6 @@
 #include "protocol/battle.pb.h"
 #include "server/adventure/CardOffers.h"
 #include "server/adventure/RunDeck.h"
-#include "server/village/BuildingId.h"
 #include "tests/server/adventure/RunTest.h"
 
 using namespace adventure;
@@ -131,7 +131,7 @@ TEST_F(RunCells, LockedCardsAreNotOffered) {
 }
 
 TEST_F(RunCells, ARemovalCostsTheDiscountedPriceAndTheNextCostsMore) {
-    Build(Server::BuildingId::Tavern, 3);
+    Build(BuildingId::Tavern, 3);
     Enter();
     const int tavern = Lay(CellId::Tavern);
     Change([=](Server::Run& run) { run.cell(tavern).set_price(25); });
@@ -164,7 +164,7 @@ TEST_F(RunCells, SlottedCardsAreUpgradedInPlaceAndGoIntoBattle) {
 }
 
 TEST_F(RunCells, AnOfferingSpendsAnAwardAndDrawsOnlyWhatTheVillageHasUnlocked) {
-    Build(Server::BuildingId::WitchCottage, 2);
+    Build(BuildingId::WitchCottage, 2);
     Enter();
     std::set<int> drawn, unlocked;
     for (int count = 0; count < 80; ++count) {
@@ -174,7 +174,7 @@ TEST_F(RunCells, AnOfferingSpendsAnAwardAndDrawsOnlyWhatTheVillageHasUnlocked) {
         drawn.insert(answers.Last<S2CAdventureOffering>().id());
     }
     for (const auto& row : XianjiConfig::list())
-        if (row->building == 0 || row->building == Server::BuildingId::WitchCottage) unlocked.insert(row->id);
+        if (row->building == 0 || row->building == BuildingId::WitchCottage) unlocked.insert(row->id);
     EXPECT_EQ(drawn, unlocked);
     EXPECT_EQ(Run().upgradechoice_size(), 0);
 }

@@ -3,12 +3,11 @@
 #include "framework/resources/ResourceManager.h"
 #include "game/core/AnimationPlayer.h"
 #include "game/models/ModelCollection.h"
-#include "game/tables/DeckConfig.h"
 #include "game/ui/battle/widgets/ViewBattleToken.h"
-#include "game/ui/common/cards/CardItem.h"
 #include "game/ui/common/icons/SkillItem.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "game/ui/common/layout/Pager.h"
+#include "game/ui/heroes/StartingDeck.h"
 #include "game/ui/heroes/collection/UIViewCollectionMonsterItem.h"
 #include "platform/base/Format.h"
 #include "platform/template/Schema.h"
@@ -29,16 +28,16 @@ void UIViewCollectionMonster::OnCreate() {
     layoutGroup = cardList->node().Get<CustomHorizontalLayoutGroup>();
     pager->onTurn.Subscribe(this, [this] { RefreshMonster(); });
     monsterList->SetSelectAction([this](int index) { OnMonsterClick(index); });
-    toggle->onValueChanged.Subscribe(this, [this] { ShowFirstPage(); });
+    toggle->onValueChanged.Subscribe(this, &UIViewCollectionMonster::OnToggle);
 }
 
 void UIViewCollectionMonster::Open() {
-    ShowFirstPage();
+    OnToggle(toggle->isOn());
     textDiscover->SetText(Format("{0}%", DiscoveredPercent()));
 }
 
-void UIViewCollectionMonster::ShowFirstPage() {
-    _monsterList = MonsterConfig::Where([this](const auto& monster) { return !toggle->isOn() || monster.isBoss == 1; });
+void UIViewCollectionMonster::OnToggle(bool bossesOnly) {
+    _monsterList = MonsterConfig::Where([=](const auto& monster) { return !bossesOnly || monster.isBoss == 1; });
     pager->SetItemCount(static_cast<int>(_monsterList.size()), MONSTER_PAGE_COUNT);
     pager->SetPage(0);
     RefreshMonster();
@@ -86,11 +85,7 @@ void UIViewCollectionMonster::ShowTraits(const MonsterConfigItem& monster) {
 }
 
 void UIViewCollectionMonster::ShowDeck(int deckId) {
-    const auto deck = DeckConfig::GetItem(deckId);
-    if (!deck) return cardList->HideAll();
-    cardList->Foreach<CardItem>(
-        static_cast<int>(std::min(deck->cardId.size(), deck->amount.size())),
-        [&](int index, CardItem& card) { card.Init(deck->cardId[index], deck->amount[index]); });
+    ShowStartingDeck(*cardList, deckId);
     layoutGroup->SetLayoutHorizontal(/*smooth=*/false);
 }
 

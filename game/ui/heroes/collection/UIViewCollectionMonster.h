@@ -20,7 +20,8 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowFirstPage();
+    // Lists the bosses or all monsters, from the first page.
+    void OnToggle(bool bossesOnly);
     void RefreshMonster();
     void OnMonsterClick(int index);
     void ShowTraits(const MonsterConfigItem& monster);

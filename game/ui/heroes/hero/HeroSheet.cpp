@@ -3,11 +3,13 @@
 #include "game/core/AnimationPlayer.h"
 #include "game/core/ModelMessage.h"
 #include "game/models/ModelPlayer.h"
+#include "game/tables/GameConst.h"
 #include "game/tables/HeroIncConfig.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/Text.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/common/icons/AblityItem.h"
+#include "game/ui/common/icons/Reward.h"
 #include "game/ui/common/icons/SkillItem.h"
 #include "game/ui/heroes/runes/RuneStones.h"
 #include "platform/template/Schema.h"
@@ -18,8 +20,10 @@
 namespace {
 
 constexpr int kPaidInGold = 1;
-constexpr int kTextFullyTrained = 2680;
-constexpr const char* kGoldIcon = "UI/Sprites/Coin/101.png";
+constexpr int kTextFullyTrained = 2680, kTextNextBonus = 2687;
+constexpr float kPercent = 100;
+// The plus sign is small, so that the slot's shape shows around it.
+constexpr float kEmptySlotScale = 0.5f;
 constexpr const char* kEmptySlotIcon = "UI/Sprites/Common/common_addsmall.png";
 
 // One side's columns of HeroIncConfig, and the text of its bonus.
@@ -44,8 +48,8 @@ bool Fits(const player::RuneStoneInfo& stone, int heroId, int slot) {
 template <class Base>
 void HeroSheet<Base>::OnCreate() {
     Base::OnCreate();
-    btnDmgUpgrade->onClick.Subscribe(this, [this] { Train(Training::Damage); });
-    btnHpUpgrade->onClick.Subscribe(this, [this] { Train(Training::Health); });
+    btnDmgUpgrade->onClick.Subscribe(this, &HeroSheet::OnBtnDmgUpgradeClick);
+    btnHpUpgrade->onClick.Subscribe(this, &HeroSheet::OnBtnHpUpgradeClick);
     btnDetail->onClick.Subscribe(this, [this] {
         if (HeroConfig::Find(_selectHeroId)) PanelManager::inst().OpenPanel("PanelHeroDetail", {_selectHeroId});
     });
@@ -73,10 +77,11 @@ bool HeroSheet<Base>::ShowTraining(Training side, int level, int itemId) {
     const auto step = HeroIncConfig::Find(level);
     const bool inGold = step && (*step).*columns.needType == kPaidInGold;
 
-    (isDamage ? textDmgDesc : textHpDesc)
-        ->SetText(Text::Get(columns.bonusText, HeroIncConfig::BonusAt(level, columns.bonus) * 100.0f));
+    const auto percentAt = [&](int level) { return HeroIncConfig::BonusAt(level, columns.bonus) * kPercent; };
+    (isDamage ? textDmgDesc : textHpDesc)->SetText(Text::Get(columns.bonusText, percentAt(level)));
+    (isDamage ? textDmgNext : textHpNext)->SetText(step ? Text::Get(kTextNextBonus, percentAt(level + 1)) : "");
     (isDamage ? btnDmgUpgrade : btnHpUpgrade)->SetUsable(bool(step));
-    (isDamage ? iconDmgItem : iconHpItem)->SetSprite(inGold ? kGoldIcon : "");
+    (isDamage ? iconDmgItem : iconHpItem)->SetSprite(inGold ? CoinSpritePath(GameConst::Coin::Gold) : "");
     ShowMaterial(side, step && !inGold ? itemId : 0);
     if (!step) {
         count.SetText(Text::Get(kTextFullyTrained));
@@ -114,8 +119,7 @@ void HeroSheet<Base>::ShowRune(int slot, int guid) {
     const Node& button = runeButton(slot).node();
     Image& picture = *button.GetInChildren<Image>();
     picture.SetSprite(rune ? rune->picture : kEmptySlotIcon);
-    // The plus sign is small, so that the slot's shape shows around it.
-    picture.node().SetScale(rune ? 1 : 0.5f);
+    picture.node().SetScale(rune ? 1 : kEmptySlotScale);
 }
 
 template <class Base>
@@ -150,7 +154,7 @@ void HeroSheet<Base>::Describe(Schema& schema) const {
     Base::Describe(schema);
     BIND_FIELDS(heroAnim, ablityItem, skillItem1, skillItem2, btnDmgUpgrade, btnHpUpgrade, btnDetail, btnFigure,
                 btnRuneStone0, btnRuneStone1, btnRuneStone2, textDmgLevel, textHpLevel, textDmgDesc, textHpDesc,
-                textDmgItemCount, textHpItemCount, iconDmgItem, iconHpItem);
+                textDmgItemCount, textHpItemCount, iconDmgItem, iconHpItem, textDmgNext, textHpNext);
 }
 
 template class HeroSheet<UIPanel>;

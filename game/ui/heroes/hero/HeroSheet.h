@@ -40,6 +40,7 @@ protected:
     Handle<SkillItem> skillItem1, skillItem2;
     Handle<Button> btnDmgUpgrade, btnHpUpgrade, btnDetail, btnFigure, btnRuneStone0, btnRuneStone1, btnRuneStone2;
     Handle<Label> textDmgLevel, textHpLevel, textDmgDesc, textHpDesc, textDmgItemCount, textHpItemCount;
+    Handle<Label> textDmgNext, textHpNext;  // the bonus after the next training
     Handle<Image> iconDmgItem, iconHpItem;
     int _selectHeroId = 0;
     bool _canUpgradeDmg = false, _canUpgradeHealth = false;
@@ -48,6 +49,8 @@ private:
     // True when the player can pay for the next level.
     bool ShowTraining(Training side, int level, int itemId);
     void ShowRune(int slot, int guid);
+    void OnBtnDmgUpgradeClick() { Train(Training::Damage); }
+    void OnBtnHpUpgradeClick() { Train(Training::Health); }
     void Train(Training side);
     void OnSelectRuneStone(const player::RuneStoneInfo& stone);
     void OnUnequipRuneStone(const player::RuneStoneInfo& stone);

@@ -1,12 +1,13 @@
 #include "game/ui/heroes/hero/PanelHeroDetail.h"
 
 #include "game/core/AnimationPlayer.h"
-#include "game/tables/DeckConfig.h"
+#include "game/tables/AtLevel.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/HerogrowConfig.h"
 #include "game/tables/Value.h"
 #include "game/ui/common/Labels.h"
-#include "game/ui/common/cards/CardItem.h"
+#include "game/ui/heroes/StartingDeck.h"
+#include "game/ui/heroes/collection/PanelCollection.h"
 #include "platform/base/Format.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
@@ -15,10 +16,10 @@
 namespace {
 
 constexpr int kTopLevel = 10;
-constexpr int kLockedCardsPage = 2;
 
-std::string AtLevel(const std::vector<int>& column, int level) {
-    return level <= std::ssize(column) ? ToText(column[level - 1]) : "";
+std::string TextAtLevel(const std::vector<int>& column, int level) {
+    const auto value = AtLevel(column, level);
+    return value ? ToText(*value) : "";
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void PanelHeroDetail::OnCreate() {
     btnAddLevel->onClick.Subscribe(this, [this] { ChangeLevel(1); });
     btnSubLevel->onClick.Subscribe(this, [this] { ChangeLevel(-1); });
     btnUnlock->onClick.Subscribe(this, [this] {
-        PanelManager::inst().OpenPanel("PanelCollection", {kLockedCardsPage, _heroId});
+        PanelManager::inst().OpenPanel<PanelCollection>({int{PanelCollection::kLockedCards}, _heroId});
     });
 }
 
@@ -42,15 +43,7 @@ void PanelHeroDetail::OnOpen(const Params& param) {
     textName->SetText(hero->name);
     textDesc->SetText(hero->desc);
     Refresh();
-    ShowDeck(hero->startcard);
-}
-
-void PanelHeroDetail::ShowDeck(int deckId) {
-    const auto deck = DeckConfig::GetItem(deckId);
-    const size_t count = deck ? std::min(deck->cardId.size(), deck->amount.size()) : 0;
-    cardList->Foreach<CardItem>(static_cast<int>(count), [&](int index, CardItem& card) {
-        card.Init(deck->cardId[index], deck->amount[index]);
-    });
+    ShowStartingDeck(*cardList, hero->startcard);
 }
 
 void PanelHeroDetail::ChangeLevel(int by) {
@@ -62,8 +55,8 @@ void PanelHeroDetail::Refresh() {
     const auto growth = HerogrowConfig::GetItem(_heroId);
     textLevel->SetText(LevelText(_level));
     textHp->SetText(Value::HeroHealthAt(_level));
-    textMp->SetText(growth ? AtLevel(growth->mp, _level) : "");
-    textDeal->SetText(growth ? AtLevel(growth->choupai, _level) : "");
+    textMp->SetText(growth ? TextAtLevel(growth->mp, _level) : "");
+    textDeal->SetText(growth ? TextAtLevel(growth->choupai, _level) : "");
     btnSubLevel->SetUsable(_level > 1);
     btnAddLevel->SetUsable(_level < kTopLevel);
 }

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowDeck(int deckId);
     void ChangeLevel(int by);
     void Refresh();
 

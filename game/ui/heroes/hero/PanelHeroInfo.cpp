@@ -9,6 +9,7 @@
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MercenaryConfig.h"
 #include "game/ui/common/Labels.h"
+#include "game/ui/common/icons/RewardStack.h"
 #include "game/ui/common/icons/UIViewItem.h"
 #include "game/ui/common/tips/Tip.h"
 #include "game/ui/heroes/hero/UIHeroInfoItem.h"
@@ -104,11 +105,7 @@ void PanelHeroInfo::SetRuneTips(const player::PlayerHero& hero) {
 void PanelHeroInfo::ShowMaterial(Training side, int itemId) {
     UIViewItem& view = *(side == Training::Damage ? dmgItem : hpItem);
     view.SetActive(itemId != 0);
-    if (itemId == 0) return;
-    item::ItemInfo material;
-    material.set_itemtype(GameConst::ItemType::Item);
-    material.set_itemid(itemId);
-    view.Init(material, true);
+    if (itemId != 0) view.Init(RewardStack(GameConst::ItemType::Item, itemId, 0), true);
 }
 
 void PanelHeroInfo::OnTrainingSent(Training side) {

@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "game/models/ModelPlayer.h"
-#include "game/tables/CardUtil.h"
 #include "game/tables/Text.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/common/tips/Tip.h"
@@ -70,10 +69,9 @@ void PanelEmployee::RefreshEmployee(const MercenaryConfig::Row& row) {
 }
 
 void PanelEmployee::ShowDetail(const MercenaryConfig::Row& row, int level) {
-    const auto card = MercenaryCard(row, level);
     textName->SetText(MercenaryName(row, level));
     icon->SetSprite(row->picture);
-    textDesc->SetText(card ? CardUtil::GetCardDesc(*card) : "");
+    textDesc->SetText(MercenaryText(row, level));
     textCost->SetText(row->price);
     textLevel->SetText(LevelText(level));
     textUpgradeCost->SetText(Format("{0}/{1}", ModelPlayer::inst().info->employeecoin(), row->upgradeCost));

@@ -1,7 +1,6 @@
 #include "game/ui/heroes/mercenaries/PanelEmployeeUnlock.h"
 
 #include "game/models/ModelPlayer.h"
-#include "game/tables/CardUtil.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/heroes/mercenaries/MercenaryCard.h"
 #include "platform/template/Schema.h"
@@ -24,10 +23,9 @@ void PanelEmployeeUnlock::OnOpen(const Params& param) {
     const auto row = MercenaryConfig::GetItem(_id);
     if (!row) return OnClose();
 
-    const auto card = MercenaryCard(row);
     textName->SetText(MercenaryName(row));
     icon->SetSprite(row->picture);
-    textDesc->SetText(card ? CardUtil::GetCardDesc(*card) : "");
+    textDesc->SetText(MercenaryText(row));
     ShowPrice(*textCost, row->goldcost, ModelPlayer::inst().info->gold());
 }
 

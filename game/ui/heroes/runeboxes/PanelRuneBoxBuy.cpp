@@ -2,6 +2,7 @@
 
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelPlayer.h"
+#include "game/ui/common/Labels.h"
 #include "game/ui/heroes/runeboxes/RuneBoxItem.h"
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
@@ -32,6 +33,10 @@ void PanelRuneBoxBuy::OnCreate() {
     btnBuy->onClick.Subscribe(this, &PanelRuneBoxBuy::OnBuyClick);
 }
 
+void PanelRuneBoxBuy::AddListeners() {
+    ModelPlayer::inst().onCoinUpdate.Subscribe(this, [this] { SetCount(_count); });
+}
+
 void PanelRuneBoxBuy::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     _count = 1;
@@ -52,7 +57,7 @@ void PanelRuneBoxBuy::OnSelectBox(int index) {
 void PanelRuneBoxBuy::SetCount(int count) {
     _count = count;
     textCount->SetText(count);
-    textDiamond->SetText(int64_t{count} * _cfg->ke);
+    ShowPrice(*textDiamond, int64_t{count} * _cfg->ke, ModelPlayer::inst().info->gold());
 }
 
 void PanelRuneBoxBuy::OnBuyClick() {

@@ -14,6 +14,7 @@ public:
 
 private:
     void OnCreate() override;
+    void AddListeners() override;
     void OnSelectBox(int index);
     void SetCount(int count);
     void OnBuyClick();

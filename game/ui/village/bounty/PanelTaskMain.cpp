@@ -27,6 +27,13 @@ constexpr const char* kStartEvents[][2] = {
     {"act_enter_highbounty", "act_enter_epicbounty"},
 };
 
+// What those events carry.
+struct HeroInfoConfig {
+    std::string Hero;
+
+    friend void to_json(nlohmann::json& json, const HeroInfoConfig& info) { json = {{"Hero", info.Hero}}; }
+};
+
 Record<task::TaskAdventure> BountyAt(int index) {
     const auto& bounties = ModelTask::inst().data->taskadventures();
     return index >= 0 && index < bounties.size() ? Record(bounties[index]) : nullptr;
@@ -35,7 +42,7 @@ Record<task::TaskAdventure> BountyAt(int index) {
 void ReportStart(int index, int heroId) {
     const auto hero = HeroConfig::GetItem(heroId);
     if (!hero || index >= std::ssize(kStartEvents)) return;
-    const std::string json = nlohmann::json{{"Hero", hero->name}}.dump();
+    const std::string json = nlohmann::json(HeroInfoConfig{hero->name}).dump();
     for (const char* event : kStartEvents[index]) VelmoraSDK::inst().afEvent(event, json);
     for (const char* event : kStartEvents[index]) VelmoraSDK::inst().UmengEvent(event, json);
 }

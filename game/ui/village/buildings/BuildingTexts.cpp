@@ -1,46 +1,49 @@
 #include "game/ui/village/buildings/BuildingTexts.h"
 
+#include "game/tables/AtLevel.h"
 #include "game/tables/Text.h"
 #include "game/tables/ValueText.h"
 
 namespace BuildingTexts {
 namespace {
 
-template <class Value>
-bool Describes(const std::vector<Value>& column, int level) {
-    return level >= 1 && level <= std::ssize(column);
-}
-
 std::string ValueText(float value, bool isFraction) { return isFraction ? PercentText(value) : ToText(value); }
 
 std::vector<std::string> ExtrasReached(const BuildingConfigItem& row, int level) {
     std::vector<std::string> extras;
-    if (!Describes(row.var2, level)) return extras;
+    if (!AtLevel(row.var2, level)) return extras;
     for (const int number : std::span(row.var2).first(level))
-        if (Describes(row.upEffect2, number)) extras.push_back(row.upEffect2[number - 1]);
+        if (const auto extra = AtLevel(row.upEffect2, number)) extras.push_back(*extra);
     return extras;
 }
 
 }  // namespace
 
-std::string AtLevel(const std::vector<int>& column, int level) {
-    return Describes(column, level) ? ToText(column[level - 1]) : "";
+std::string Capacity(const BuildingConfigItem& row, int level) {
+    const auto capacity = AtLevel(row.goldWarehouse, level);
+    return capacity ? ToText(*capacity) : "";
 }
 
 std::string GoldPerHour(const BuildingConfigItem& row, int level) {
-    return Describes(row.goldGain, level) ? AtLevel(row.goldGain, level) + Text::Get(Text::PerHourSuffix) : "";
+    const auto gain = AtLevel(row.goldGain, level);
+    return gain ? ToText(*gain) + Text::Get(Text::PerHourSuffix) : "";
+}
+
+std::string GoldChange(const BuildingConfigItem& row, int level) {
+    const auto now = AtLevel(row.goldGain, level), next = AtLevel(row.goldGain, level + 1);
+    return now && next ? Text::Get(Text::BuildingGoldUpgrade, *now, *next) : "";
 }
 
 std::string MainEffect(const BuildingConfigItem& row, int level) {
-    if (!Describes(row.var, level)) return {};
-    return Format(row.upEffect, ValueText(row.var[level - 1], row.var[0] < 1));
+    const auto value = AtLevel(row.var, level);
+    return value ? Format(row.upEffect, ValueText(*value, row.var[0] < 1)) : "";
 }
 
 std::string MainEffectChange(const BuildingConfigItem& row, int level) {
-    if (level < 1 || !Describes(row.var, level + 1)) return {};
-    const float now = row.var[level - 1], next = row.var[level];
+    const auto now = AtLevel(row.var, level), next = AtLevel(row.var, level + 1);
+    if (!now || !next) return {};
     return Format(row.upEffect, Format("<color=#ff0000>{0}</color>=><color=#00ff00>{1}</color>",
-                                       ValueText(now, now < 1), ValueText(next, now < 1)));
+                                       ValueText(*now, *now < 1), ValueText(*next, *now < 1)));
 }
 
 std::string LatestExtra(const BuildingConfigItem& row, int level) {

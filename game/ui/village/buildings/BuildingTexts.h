@@ -5,9 +5,11 @@
 
 namespace BuildingTexts {
 
-std::string AtLevel(const std::vector<int>& column, int level);
+std::string Capacity(const BuildingConfigItem& row, int level);
 std::string GoldPerHour(const BuildingConfigItem& row, int level);
 
+// From this level to the next.
+std::string GoldChange(const BuildingConfigItem& row, int level);
 std::string MainEffect(const BuildingConfigItem& row, int level);
 // With this level's value in red and the next one's in green.
 std::string MainEffectChange(const BuildingConfigItem& row, int level);

@@ -3,7 +3,9 @@
 #include "game/core/AnimationPlayer.h"
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelPlayer.h"
+#include "game/tables/AtLevel.h"
 #include "game/tables/BuildingConfig.h"
+#include "game/tables/BuildingId.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/village/buildings/BuildingEvents.h"
 #include "game/ui/village/buildings/BuildingTexts.h"
@@ -14,8 +16,8 @@
 
 namespace {
 
-// The bonfire camp and the hideout, whose secondary effects add up instead of replacing one another.
-bool ListsAllExtras(int buildingId) { return buildingId == 103 || buildingId == 107; }
+// Their secondary effects add up instead of replacing one another.
+bool ListsAllExtras(int buildingId) { return buildingId == BuildingId::Bonfire || buildingId == BuildingId::Hideout; }
 
 }  // namespace
 
@@ -52,14 +54,14 @@ void PanelBuildingInfo::Refresh(const player::BuildingInfo& info) {
     const int level = info.level();
     ShowLevel(*row, level);
     textLevel->SetText(LevelText(level));
-    textCapacity->SetText(BuildingTexts::AtLevel(row->goldWarehouse, level));
+    textCapacity->SetText(BuildingTexts::Capacity(*row, level));
     textDesc2->SetText(ListsAllExtras(row->id) ? BuildingTexts::AllExtras(*row, level)
                                                : BuildingTexts::LatestExtra(*row, level));
     ShowPortrait(*heroIcon1, *textHero1, row->hero1);
     ShowSecondHero(row->hero2);
     if (!anim->isPlaying()) ShowBuilding(*anim, *row);
 
-    const bool canUpgrade = std::ssize(row->buffCost) >= level;
+    const bool canUpgrade = AtLevel(row->buffCost, level).has_value();
     btnUpgrade->SetActive(canUpgrade);
     topLevel->SetActive(!canUpgrade);
 }

@@ -29,7 +29,7 @@ void PanelBuildingUnlock::OnOpen(const Params& param) {
     _cfg = BuildingConfig::GetItem(_id);
     if (!_cfg) return OnClose();
     ShowLevel(*_cfg, 1);
-    textCapacity->SetText(Text::Get(Text::CapacityPrefix) + BuildingTexts::AtLevel(_cfg->goldWarehouse, 1));
+    textCapacity->SetText(Text::Get(Text::CapacityPrefix) + BuildingTexts::Capacity(*_cfg, 1));
     textDesc2->SetText(_cfg->upEffect2.empty() ? "" : _cfg->upEffect2[0]);
     ShowTerms();
     ShowPortrait(*heroIcon, *textHero, _cfg->hero1);

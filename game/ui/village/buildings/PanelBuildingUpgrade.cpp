@@ -1,9 +1,10 @@
 #include "game/ui/village/buildings/PanelBuildingUpgrade.h"
 
 #include "game/models/ModelPlayer.h"
-#include "game/tables/Text.h"
+#include "game/tables/AtLevel.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/village/buildings/BuildingTexts.h"
+#include "platform/base/Format.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -24,14 +25,11 @@ void PanelBuildingUpgrade::OnOpen(const Params& param) {
 void PanelBuildingUpgrade::ShowNextLevel(const BuildingConfigItem& row, int level) {
     using namespace BuildingTexts;
     textLevels->SetText(Format("{0}  {1} → {2}", row.name, LevelText(level), LevelText(level + 1)));
-    if (level < std::ssize(row.goldGain))
-        textGold->SetText(
-            Text::Get(Text::BuildingGoldUpgrade, AtLevel(row.goldGain, level), AtLevel(row.goldGain, level + 1)));
+    textGold->SetText(GoldChange(row, level));
     textDesc1->SetText(MainEffectChange(row, level));
     textDesc2->SetText(LatestExtra(row, level));
     textDesc2->SetActive(!textDesc2->text().empty());
-    if (level >= 1 && level <= std::ssize(row.buffCost))
-        ShowPrice(*textCost, row.buffCost[level - 1], ModelPlayer::inst().info->gold());
+    if (const auto cost = AtLevel(row.buffCost, level)) ShowPrice(*textCost, *cost, ModelPlayer::inst().info->gold());
 }
 
 void PanelBuildingUpgrade::OnBtnUpgradeClick() {

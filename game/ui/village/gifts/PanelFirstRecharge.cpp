@@ -7,9 +7,10 @@
 #include "game/tables/Gift.h"
 #include "game/tables/HeroConfig.h"
 #include "game/ui/common/icons/AblityItem.h"
+#include "game/ui/common/icons/RewardStack.h"
 #include "game/ui/common/icons/SkillItem.h"
 #include "game/ui/common/icons/UIViewItem.h"
-#include "game/ui/village/gifts/RewardStack.h"
+#include "game/ui/village/gifts/DueGifts.h"
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kDays = 3;
+constexpr int kDays = DueGifts::kFirstPurchaseDays;
 constexpr int kHero = 110;
 constexpr int kAbility = 104;
 constexpr int kFirstSkill = 1007;
@@ -50,7 +51,9 @@ void PanelFirstRecharge::ShowFirstDay(const GiftConfigItem& gift) {
     if (!givesMaterials) return;
 
     const Gift::Reward reward = Gift::FirstReward(gift);
-    Log::Info("newstr:){0} {1} {2}", reward.heroId, reward.damageItems, reward.healthItems);
+    const std::string fields = gift.rewards.empty() ? "" : gift.rewards[0];
+    Log::Info("newstr:){0}", std::ranges::count(fields, ':') + 1);
+    Log::Info("newstr:){0}", fields);
     const auto hero = HeroConfig::GetItem(reward.heroId);
     if (!hero) return;
     uiitem1->Init(RewardStack(GameConst::ItemType::Item, hero->dmgneed, reward.damageItems), false);
@@ -72,27 +75,24 @@ void PanelFirstRecharge::AddListeners() {
 }
 
 void PanelFirstRecharge::RefreshView() {
-    const ModelPlayer& player = ModelPlayer::inst();
-    const bool purchased = !player.info->generalgoods().empty();
+    const bool purchased = DueGifts::HasPurchased();
     btnGet->SetActive(purchased);
     notPurchased->SetActive(!purchased);
     if (!purchased) return;
 
     for (int day = 0; day < kDays; ++day) {
-        const bool claimed = player.isGiftGet(Gift::kFirstPurchaseGift + day);
-        rightList.at(day)->SetActive(claimed);
-        redList.at(day)->SetActive(!claimed && player.getFirstChargeDay() >= day);
+        rightList.at(day)->SetActive(ModelPlayer::inst().isGiftGet(Gift::kFirstPurchaseGift + day));
+        redList.at(day)->SetActive(DueGifts::IsDueAfterPurchase(day));
     }
-    btnGet->SetUsable(std::ranges::any_of(redList, [](const auto& dot) { return dot->activeSelf(); }));
+    btnGet->SetUsable(DueGifts::DayAfterPurchase().has_value());
 }
 
 void PanelFirstRecharge::goGetReward() {
     btnGet->SetUsable(false);
-    for (int day = 0; day < kDays; ++day) {
-        if (!redList.at(day)->activeSelf()) continue;
-        const int heroId = day == kDays - 1 ? kHero : 0;
-        return ModelPlayer::inst().C2SGetGiftRewards(Gift::kFirstPurchaseGift + day, heroId, ModelPlayer::kPlainReward);
-    }
+    const auto day = DueGifts::DayAfterPurchase();
+    if (!day) return;
+    const int heroId = *day == kDays - 1 ? kHero : 0;
+    ModelPlayer::inst().C2SGetGiftRewards(Gift::kFirstPurchaseGift + *day, heroId, ModelPlayer::kPlainReward);
 }
 
 void PanelFirstRecharge::Describe(Schema& schema) const {

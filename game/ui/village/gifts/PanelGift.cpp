@@ -4,8 +4,8 @@
 #include "game/models/ModelPlayer.h"
 #include "game/tables/Gift.h"
 #include "game/tables/GiftConfig.h"
+#include "game/ui/common/icons/RewardStack.h"
 #include "game/ui/common/icons/UIViewItem.h"
-#include "game/ui/village/gifts/RewardStack.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -36,6 +36,7 @@ bool PanelGift::ShowCountdown() {
     Prapare->SetActive(counting);
     giftTime->SetText(ModelSystem::FormatTime(secondsLeft));
     btnSure->SetUsable(!counting);
+    readyTip->SetActive(!counting && !offersAdvert);
     adTip->SetActive(offersAdvert);
     btnWatch->SetActive(offersAdvert);
     return counting;
@@ -57,6 +58,6 @@ void PanelGift::openAdvertise() {
 
 void PanelGift::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(itemList, btnSure, btnWatch, giftTime, Prapare, adTip);
+    BIND_FIELDS(itemList, btnSure, btnWatch, giftTime, Prapare, readyTip, adTip);
     BIND_ACTIONS(OnBtnSureClick, openAdvertise);
 }

@@ -27,6 +27,6 @@ private:
     Handle<UIList> itemList;
     Handle<Button> btnSure, btnWatch;
     Handle<Label> giftTime;
-    Handle<Node> Prapare, adTip;
+    Handle<Node> Prapare, readyTip, adTip;
     int giftId = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelPlayer.h"
-#include "game/tables/Gift.h"
 #include "game/tables/GiftConfig.h"
+#include "game/ui/village/gifts/DueGifts.h"
 #include "game/ui/village/gifts/SevenDayItem.h"
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
@@ -25,15 +25,12 @@ void PanelSevenDay::RefreshView() {
 
 bool PanelSevenDay::canGetReward() {
     const player::PlayerInfo& info = *ModelPlayer::inst().info;
-    const int day = info.logininfo().condays();
     std::string states;
     for (const player::GiftInfo& gift : info.giftinfos()) states += Format("{0}:{1} ", gift.id(), gift.state());
-    Log::Info("玩家登录天数为：：{0}", day);
+    Log::Info("玩家登录天数为：：{0}", info.logininfo().condays());
     Log::Info("玩家领取信息为：：{0}", states);
 
-    const auto due = GiftConfig::First([&](const GiftConfigItem& gift) {
-        return gift.type == Gift::SevenDay && Gift::Requirement(gift) <= day && !hasReward(gift.id);
-    });
+    const auto due = DueGifts::OfSevenDays();
     curID = due ? due->id : -1;
     return bool(due);
 }

@@ -13,11 +13,14 @@
 #include "game/models/ModelMail.h"
 #include "game/models/ModelMainTask.h"
 #include "game/models/ModelPlayer.h"
-#include "game/models/ModelTask.h"
+#include "game/tables/Gift.h"
 #include "game/tables/GiftConfig.h"
 #include "game/tables/Text.h"
 #include "game/ui/common/tips/Tip.h"
 #include "game/ui/village/GuideSteps.h"
+#include "game/ui/village/bounty/OpenBounties.h"
+#include "game/ui/village/gifts/DueGifts.h"
+#include "game/ui/village/gifts/SevenDayItem.h"
 #include "game/ui/village/hub/PanelGameSetting.h"
 #include "game/ui/village/pages/PanelVillage1.h"
 #include "game/ui/village/pages/PanelVillage2.h"
@@ -32,23 +35,11 @@ namespace {
 // Entries of guideGroup; the first four serve the steps from GuideStep::FirstOfHub on.
 constexpr size_t kTurnPageHighlight = 4, kHeroesHighlight = 5;
 
-constexpr int kSevenDayGift = 1, kLastOfSevenDays = 7;
-// One for each day from that of the first purchase on.
-constexpr std::array kFirstPurchaseGifts{8, 9, 10};
-
 constexpr float kBlinkTime = 0.6f, kBlinkAlpha = 0.2f;
 
 int Step() { return ModelGuide::inst().curGuideId(); }
 
 void Open(const char* screen) { PanelManager::inst().OpenPanel(screen); }
-
-bool CanClaimFirstPurchaseGift() {
-    const ModelPlayer& player = ModelPlayer::inst();
-    if (player.info->generalgoods().empty()) return false;
-    for (int day = 0; day < std::ssize(kFirstPurchaseGifts); ++day)
-        if (player.getFirstChargeDay() >= day && !player.isGiftGet(kFirstPurchaseGifts[day])) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -61,7 +52,7 @@ void PanelMain::OnCreate() {
     SetTip(*goldTips, Tip::Gold());
 
     btnSetting->onClick.Subscribe(this, &PanelMain::OnBtnSettingClick);
-    btnTask->onClick.Subscribe(this, &PanelMain::OnBtnTaskClick);
+    btnTask->onClick.Subscribe(this, [] { OpenBounties(); });
     btnAdventure->onClick.Subscribe(this, &PanelMain::OnBtnAdventureClick);
     btnProfession->onClick.Subscribe(this, &PanelMain::OnBtnProfessionClick);
     btnUp->onClick.Subscribe(this, &PanelMain::OnBtnUpClick);
@@ -162,17 +153,11 @@ void PanelMain::RefreshAchieveRed() { AchievePoint->SetActive(ModelAchievement::
 
 void PanelMain::CheckGiftActive() {
     const ModelPlayer& player = ModelPlayer::inst();
-    bool sevenDayGiftWaits = false;
-    for (const GiftConfig::Row& gift : player.getTypeList(kSevenDayGift)) {
-        if (gift->requirements.empty()) continue;
-        const int day = gift->requirements[0];
-        const bool unclaimed = !player.isGiftGet(gift->id);
-        if (day == kLastOfSevenDays) btnSevenDay->SetActive(unclaimed);
-        sevenDayGiftWaits |= unclaimed && player.info->logininfo().condays() >= day;
-    }
-    qrRedPoint->SetActive(sevenDayGiftWaits);
-    scRedPoint->SetActive(CanClaimFirstPurchaseGift());
-    btnCz->SetActive(!player.isGiftGet(kFirstPurchaseGifts.back()));
+    for (const GiftConfig::Row& gift : player.getTypeList(Gift::SevenDay))
+        if (Gift::Requirement(*gift) == SevenDayItem::kLastDay) btnSevenDay->SetActive(!player.isGiftGet(gift->id));
+    qrRedPoint->SetActive(bool(DueGifts::OfSevenDays()));
+    scRedPoint->SetActive(DueGifts::DayAfterPurchase().has_value());
+    btnCz->SetActive(!player.isGiftGet(Gift::kFirstPurchaseGift + DueGifts::kFirstPurchaseDays - 1));
 }
 
 void PanelMain::ShowDailyButtons(bool show) {
@@ -238,13 +223,6 @@ void PanelMain::playGold() { goldAnim->Play(); }
 
 void PanelMain::OnBtnSettingClick() {
     PanelManager::inst().OpenPanel<PanelGameSetting>({PanelGameSetting::SettingType::Main});
-}
-
-void PanelMain::OnBtnTaskClick() {
-    if (ModelAdventure::inst().adventureInfo->istask())
-        GameStateManager::inst().EnterState(GameState::Adventure);
-    else
-        Open(ModelTask::inst().data->taskadventures().empty() ? "PanelTask" : "PanelTaskMain");
 }
 
 void PanelMain::OnBtnAdventureClick() {

@@ -44,7 +44,6 @@ private:
     void OnGuideFinished();
 
     void OnBtnSettingClick();
-    void OnBtnTaskClick();
     void OnBtnAdventureClick();
     void OnBtnProfessionClick();
     void OnBtnUpClick();

@@ -25,7 +25,10 @@ void PanelMiner::OnOpen(const Params& param) {
     Refresh();
 }
 
-void PanelMiner::AddListeners() { ModelMiner::inst().onDataUpdate.Subscribe(this, &PanelMiner::Refresh); }
+void PanelMiner::AddListeners() {
+    ModelMiner::inst().onDataUpdate.Subscribe(this, &PanelMiner::Refresh);
+    ModelPlayer::inst().onCoinUpdate.Subscribe(this, &PanelMiner::Refresh);
+}
 
 void PanelMiner::Refresh() {
     const ModelMiner& miner = ModelMiner::inst();

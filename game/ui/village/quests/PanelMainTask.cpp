@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "framework/ui/PanelManager.h"
-#include "game/core/GameStateManager.h"
 #include "game/core/VelmoraSDK.h"
-#include "game/models/ModelAdventure.h"
 #include "game/models/ModelMainTask.h"
-#include "game/models/ModelTask.h"
 #include "game/tables/MainTaskConfig.h"
+#include "game/ui/village/bounty/OpenBounties.h"
 #include "game/ui/village/hub/PanelMain.h"
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
@@ -19,12 +17,6 @@ namespace {
 constexpr int kDone = 1;
 constexpr std::string_view kPlainTargets[] = {"PanelMiner",     "PanelLadder",   "PanelHeroGround", "PanelHeroInfo",
                                               "PanelAdventure", "PanelEmployee", "PanelDungeon",    "PanelRuneStone"};
-
-void GoToBounties() {
-    if (ModelAdventure::inst().adventureInfo->istask())
-        return GameStateManager::inst().EnterState(GameState::Adventure);
-    PanelManager::inst().OpenPanel(ModelTask::inst().data->taskadventures().empty() ? "PanelTask" : "PanelTaskMain");
-}
 
 void GoTo(const std::string& screen, const std::string& argument) {
     PanelManager& panels = PanelManager::inst();
@@ -38,7 +30,7 @@ void GoTo(const std::string& screen, const std::string& argument) {
     } else if (screen == "PanelMain") {
         if (const auto hub = panels.GetPanel<PanelMain>()) hub->showTaskGuide(argument);
     } else if (screen == "PanelTask") {
-        GoToBounties();
+        OpenBounties();
     } else {
         Log::Info("打开的模块未加载：：：{0}", screen);
     }

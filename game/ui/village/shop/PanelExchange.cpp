@@ -4,8 +4,14 @@
 #include "game/models/ModelPlayer.h"
 #include "game/tables/Gift.h"
 #include "game/tables/Text.h"
+#include "platform/storage/Application.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/InputField.h"
+
+void PanelExchange::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    if (!Application::isMobile()) input->Focus();
+}
 
 void PanelExchange::OnBtnExchangeClick() {
     ModelPlayer& player = ModelPlayer::inst();

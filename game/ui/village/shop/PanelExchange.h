@@ -7,6 +7,7 @@ class InputField;
 
 class PanelExchange : public UIPanel {
 public:
+    void OnOpen(const Params& param) override;
     void Describe(Schema& schema) const override;
 
 private:

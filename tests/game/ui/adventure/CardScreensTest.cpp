@@ -1,13 +1,13 @@
 // The bag, and the screens on which a run gains, upgrades and loses cards.
 #include <glm/geometric.hpp>
 
+#include "game/tables/BuildingId.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/Text.h"
 #include "game/tables/XianjiConfig.h"
 #include "game/ui/adventure/awards/UIViewOfferingItem.h"
 #include "platform/ui/Label.h"
 #include "server/adventure/CardOffers.h"
-#include "server/village/BuildingId.h"
 #include "tests/game/ui/adventure/RunScreenTest.h"
 
 using namespace adventure;
@@ -20,7 +20,7 @@ protected:
         Launch();
         Arrange([](Server::Session& session) {
             auto& buildings = *session.Edit<player::PlayerInfo>().mutable_buildings();
-            Server::FindOrAddById(&buildings, Server::BuildingId::Tavern).set_level(3);
+            Server::FindOrAddById(&buildings, BuildingId::Tavern).set_level(3);
         });
         StartRun();
         DropMissions();

@@ -56,6 +56,9 @@ TEST_P(RunTour, Map) {
     SetRow({{.monsterId = kWolf}, {CellId::Alchemist}, {.monsterId = kSpiderQueen, .isBoss = true}});
     Select(0);
     Snap("PanelAdventureMain");
+    Click("PanelAdventureMain/btnSetting");
+    Snap("PanelGameSetting-run");
+    Click("PanelGameSetting/btnClose");
     Change([](Server::Run& run) { run.info.set_curfloor(2); });
     ClickOption(1);
     Click("PanelAdventureMain/ability");

@@ -94,6 +94,10 @@ TEST_P(BattleTour, TheListsAndTheTips) {
     Snap("PanelBattle-tokens");
     Click("self/buff/btnClose");
 
+    Click("PanelBattle/btnSetting");
+    Snap("PanelGameSetting-battle");
+    Click("PanelGameSetting/btnClose");
+
     Click("btnDeck");
     Snap("PanelCardList");
     Click("PanelCardList/btnClose");

@@ -187,7 +187,9 @@ TEST_P(ScreenTour, RuneStones) {
     Snap("PanelRuneStoneUpgrade");
 
     Click("PanelRuneStone/btnClose");
-    Open("PanelRuneStoneEquip", {OwnedRuneStones(), RuneStoneAction(), RuneStoneAction(), 1});
+    Click("PanelMain/btnProfession");
+    Click("PanelHeroInfo/btnRuneStone1");
+    MoveTo({0, 0});
     Snap("PanelRuneStoneEquip");
 }
 

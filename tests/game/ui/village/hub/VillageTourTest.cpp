@@ -3,7 +3,6 @@
 #include "game/tables/MercenaryConfig.h"
 #include "game/tables/RuneConfig.h"
 #include "game/ui/heroes/hero/HeroCallback.h"
-#include "game/ui/village/hub/PanelGameSetting.h"
 #include "tests/support/ScreenTour.h"
 
 namespace {
@@ -43,10 +42,6 @@ TEST_P(VillageTour, Hub) {
     Click("PanelWatchgetGold/btnClose");
     Click("PanelMain/btnSetting");
     Snap("PanelGameSetting");
-    Open("PanelGameSetting", {PanelGameSetting::SettingType::Adventure});
-    Snap("PanelGameSetting-run");
-    Open("PanelGameSetting", {PanelGameSetting::SettingType::Battle});
-    Snap("PanelGameSetting-battle");
 }
 
 TEST_P(VillageTour, Newcomer) {
@@ -94,6 +89,7 @@ TEST_P(VillageTour, Heroes) {
     Snap("PanelHeroInfo");
     Click("PanelHeroInfo/btnDetail");
     Snap("PanelHeroDetail");
+    Click("PanelHeroDetail/btnClose");
     Open("PanelHeroChoice", {ignore});
     Snap("PanelHeroChoice");
 }

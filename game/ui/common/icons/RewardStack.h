@@ -1,4 +1,4 @@
-// A gift's reward as a stack that an item view can show.
+// A reward or a cost as a stack that an item view can show.
 #pragma once
 
 #include "protocol/item.pb.h"

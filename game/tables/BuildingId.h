@@ -1,7 +1,7 @@
-// The rows of BuildingConfig whose effects the server knows.
+// The rows of BuildingConfig, by name.
 #pragma once
 
-namespace Server::BuildingId {
+namespace BuildingId {
 
 constexpr int WitchCottage = 101;
 constexpr int Greenhouse = 102;
@@ -13,4 +13,4 @@ constexpr int Hideout = 107;
 constexpr int Observatory = 108;
 constexpr int Academy = 109;
 
-}  // namespace Server::BuildingId
+}  // namespace BuildingId
