@@ -62,11 +62,7 @@ GameTest::GameTest() : _serverClock(Server::StartOfDay(kTwelfthOfJune2024) + Ser
         &_watcher, [this](const std::string& path) { seen.sounds.push_back(std::filesystem::path(path).stem()); });
 }
 
-GameTest::~GameTest() {
-    Quit();
-    // The game states open screens of many features by name; one that is missing fails the tests that use it.
-    log.Take("load asset error Panel/");
-}
+GameTest::~GameTest() { Quit(); }
 
 void GameTest::Launch() {
     if (_client) return;
