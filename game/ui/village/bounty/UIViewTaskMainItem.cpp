@@ -19,6 +19,7 @@ constexpr Color kWantedName{0xA2 / 255.f, 0x43 / 255.f, 0x3D / 255.f};
 // Which item the bonus will be is known only once the fight is won.
 constexpr const char* kBonusPicture = "UI/Sprites/item/999.png";
 constexpr int kBonusCount = 5;
+constexpr int kTextPayTip = 3075, kTextBonusTip = 3076;
 
 }  // namespace
 
@@ -37,9 +38,9 @@ void UIViewTaskMainItem::Init(const task::TaskAdventure& info) {
 void UIViewTaskMainItem::ShowRewards(const task::TaskReward& reward) {
     const int coin = Application::isMobile() ? GameConst::Coin::Diamond : GameConst::Coin::Gold;
     const BountyRewardRow::Entry entries[] = {
-        {{CoinSpritePath(coin)}, reward.diamond()},
-        {{Reward::OfItem(GameConst::ItemType::Item, reward.itemid()).picture}, reward.count()},
-        {{kBonusPicture}, kBonusCount},
+        {{CoinSpritePath(coin), Tip::String(Text::Get(kTextPayTip))}, reward.diamond()},
+        {Reward::OfItem(GameConst::ItemType::Item, reward.itemid()), reward.count()},
+        {{kBonusPicture, Tip::String(Text::Get(kTextBonusTip))}, kBonusCount},
     };
     rewardList->Show<BountyRewardRow>(entries, std::mem_fn(&BountyRewardRow::Init));
 }

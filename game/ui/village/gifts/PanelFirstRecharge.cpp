@@ -97,7 +97,7 @@ void PanelFirstRecharge::goGetReward() {
 
 void PanelFirstRecharge::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(ablityItem, skillItem1, skillItem2, btnGet, item1, item2, item3, uiitem1, uiitem2, itemImg,
+    BIND_FIELDS(bg, ablityItem, skillItem1, skillItem2, btnGet, item1, item2, item3, uiitem1, uiitem2, itemImg,
                 notPurchased, redList, rightList);
     BIND_ACTIONS(goGetReward);
 }

@@ -26,7 +26,7 @@ private:
 
     Handle<AblityItem> ablityItem;
     Handle<SkillItem> skillItem1, skillItem2;
-    Handle<Button> btnGet;
+    Handle<Button> bg, btnGet;
     Handle<Label> item1, item2, item3;
     Handle<UIViewItem> uiitem1, uiitem2;
     Handle<Image> itemImg;

@@ -58,6 +58,6 @@ void PanelGift::openAdvertise() {
 
 void PanelGift::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(itemList, btnSure, btnWatch, giftTime, Prapare, readyTip, adTip);
+    BIND_FIELDS(btnMask, itemList, btnSure, btnWatch, giftTime, Prapare, readyTip, adTip);
     BIND_ACTIONS(OnBtnSureClick, openAdvertise);
 }

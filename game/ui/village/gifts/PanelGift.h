@@ -25,7 +25,7 @@ private:
     void Claim(int factor);
 
     Handle<UIList> itemList;
-    Handle<Button> btnSure, btnWatch;
+    Handle<Button> btnMask, btnSure, btnWatch;
     Handle<Label> giftTime;
     Handle<Node> Prapare, readyTip, adTip;
     int giftId = 0;

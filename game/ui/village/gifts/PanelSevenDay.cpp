@@ -46,6 +46,6 @@ void PanelSevenDay::goGetReward() {
 
 void PanelSevenDay::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(btnGet, itemlist);
+    BIND_FIELDS(bg, btnGet, itemlist);
     BIND_ACTIONS(goGetReward);
 }

@@ -19,7 +19,7 @@ private:
     static bool hasReward(int id);
     void goGetReward();
 
-    Handle<Button> btnGet;
+    Handle<Button> bg, btnGet;
     std::vector<Handle<SevenDayItem>> itemlist;
     int curID = -1;
 };

@@ -58,5 +58,5 @@ void PanelAchievement::onRefreshData() {
 
 void PanelAchievement::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
-    BIND_FIELDS(achievementList, tagList, allClaimed, RedList);
+    BIND_FIELDS(bg, achievementList, tagList, allClaimed, RedList);
 }

@@ -18,7 +18,7 @@ private:
 
     Handle<UIList> achievementList;
     Handle<UISelectorList> tagList;
-    Handle<Node> allClaimed;
+    Handle<Node> bg, allClaimed;
     std::vector<Handle<Node>> RedList;
     int _tabId = 0;
 };

@@ -40,6 +40,7 @@ TEST_F(RuneBoxes, BuyingShowsThePriceAndReportsEveryPress) {
     WaitUntil([&] { return TextOf("PanelRuneBox/box[0]/textOwned") == "3"; });
     EXPECT_EQ(Get<Label>("box[0]/textOwned").color(), Color::green);
     EXPECT_EQ(TextOf("PanelRuneBoxBuy/textBalance"), "0");
+    EXPECT_EQ(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
 }
 
 TEST_F(RuneBoxes, OpeningAllRevealsTheBestBoxWithARisingLight) {

@@ -105,6 +105,9 @@ TEST_P(ScreenTour, Bounties) {
     Arrange([](Server::Session& session) { session.Raise(Server::BountyWon{}); });
     Open("PanelTaskMain");
     Snap("PanelTaskMain");
+    Click("PanelTaskMain/bossList/[2]/rewardList/[2]");
+    EXPECT_TRUE(IsShown("PanelTaskMain/bossList/[2]/selectedObj"));
+    Snap("PanelTaskMain-bonus");
     Click("PanelTaskMain/btnClose");
     Open("PanelTaskReward");
     Snap("PanelTaskReward");

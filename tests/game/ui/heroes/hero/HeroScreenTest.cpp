@@ -42,6 +42,7 @@ TEST_F(HeroScreen, TrainingPaysInGoldOrMaterialsAndEndsAtTheTopLevel) {
     EXPECT_EQ(TextOf("textHpItemCount"), "<color=#00ff00>2</color>/2");
     EXPECT_TRUE(IsShown("hpItem") && !IsShown("dmgItem"));
 
+    EXPECT_EQ(TextOf("textDmgNext"), "→ 2.5%");
     Click("btnDmgUpgrade");
     WaitUntil([] { return TextOf("textDmgLevel") == "Lv2"; });
     EXPECT_EQ(TextOf("textDmgDesc"), "Damage +2.5%");
