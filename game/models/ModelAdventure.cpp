@@ -10,6 +10,7 @@
 #include "game/models/ModelPlayer.h"
 #include "game/models/Requests.h"
 #include "game/tables/AdvanAreaConfig.h"
+#include "game/tables/AdventureIds.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/XianjiConfig.h"
 
@@ -17,7 +18,6 @@ using adventure::CellInfo;
 
 namespace {
 
-constexpr int kFirstArea = 101;
 constexpr std::string_view kRunFailedEvent = "act_fail_map{0}_{1}";
 
 std::string HeroName(int heroId) {
@@ -105,7 +105,7 @@ void ModelAdventure::TrackRun(std::string_view eventPattern) const {
 
 // Queries
 
-bool ModelAdventure::IsUnLock(int id) const { return id <= kFirstArea || IsPass(id) || IsPass(id - 1); }
+bool ModelAdventure::IsUnLock(int id) const { return id <= kFirstAreaId || IsPass(id) || IsPass(id - 1); }
 
 bool ModelAdventure::IsPass(int id) const {
     const auto progress = _levelInfoMap.find(id);

@@ -2,6 +2,7 @@
 
 #include "game/tables/AbilityConfig.h"
 #include "game/tables/AdventureIds.h"
+#include "server/adventure/AbilityAmountConfig.h"
 #include "server/adventure/CardOffers.h"
 #include "server/adventure/Road.h"
 #include "server/adventure/RunDeck.h"
@@ -11,15 +12,12 @@
 namespace Server {
 namespace {
 
-// AbilityConfig has no column for these, so its texts repeat them.
-constexpr int kSecondWindPercent = 35;
-constexpr int kStudyPercent = 30;
-constexpr int kRecoveryHealth = 10;
-constexpr int kScavengeCoins = 25;
-constexpr int kToughenHealth = 8;
-constexpr int kAmbushPercent = 35;
-constexpr int kBloodPactHealth = 20;
-constexpr int kHagglePercent = 50;
+int AmountOf(AbilityId::Id ability) { return AbilityAmountConfig::GetItem(ability)->amount; }
+
+void SecondWind(Run& run, int) {
+    Require(run.hero().hp() < run.hero().hpmax(), "the hero is unhurt");
+    HealPercent(run, AmountOf(AbilityId::SecondWind));
+}
 
 void Restock(Run& run, int guid) {
     Cell& shop = run.cell(guid);
@@ -60,12 +58,12 @@ void Transmute(Run& run, int guid) {
 }
 
 void BloodPact(Run& run, int) {
-    Hurt(run, kBloodPactHealth);
+    Hurt(run, AmountOf(AbilityId::BloodPact));
     OfferUpgradedAward(run);
 }
 
 // Never down to 0, which would make an offer a gift.
-int Haggled(int price) { return price - PercentOf(price, kHagglePercent); }
+int Haggled(int price) { return price - PercentOf(price, AmountOf(AbilityId::Haggle)); }
 
 void Haggle(Run& run, int guid) {
     Cell& cell = run.cell(guid);
@@ -76,12 +74,12 @@ void Haggle(Run& run, int guid) {
 }
 
 const std::map<int, void (*)(Run&, int targetGuid)> kAbilities = {
-    {AbilityId::SecondWind, [](Run& run, int) { HealPercent(run, kSecondWindPercent); }},
-    {AbilityId::Study, [](Run& run, int) { GainExperience(run, PercentOf(run.hero().expmax(), kStudyPercent)); }},
+    {AbilityId::SecondWind, SecondWind},
+    {AbilityId::Study, [](Run& run, int) { GainExperiencePercent(run, AmountOf(AbilityId::Study)); }},
     {AbilityId::Restock, Restock},
-    {AbilityId::Scavenge, [](Run& run, int) { AddCoins(run, kScavengeCoins); }},
+    {AbilityId::Scavenge, [](Run& run, int) { AddCoins(run, AmountOf(AbilityId::Scavenge)); }},
     {AbilityId::Hone, [](Run& run, int) { Require(UpgradeRandomCard(run), "no card can be upgraded"); }},
-    {AbilityId::Toughen, [](Run& run, int) { AddMaxHealth(run, kToughenHealth); }},
+    {AbilityId::Toughen, [](Run& run, int) { AddMaxHealth(run, AmountOf(AbilityId::Toughen)); }},
     {AbilityId::Inspiration, [](Run& run, int) { OfferAward(run); }},
     {AbilityId::Ambush, Ambush},
     {AbilityId::Echo, Echo},
@@ -108,13 +106,14 @@ void UseAbility(Session& session, const adventure::C2SUseAbility& request) {
 void RestAbility(Run& run) {
     adventure::AbilityInfo& ability = *run.info.mutable_abilityinfo();
     ability.set_colddown(std::max(ability.colddown() - 1, 0));
-    if (ability.ablilityid() == AbilityId::Recovery) Heal(run, kRecoveryHealth);
+    if (ability.ablilityid() == AbilityId::Recovery) Heal(run, AmountOf(AbilityId::Recovery));
 }
 
 void SpringAmbush(const Run& run, int cellGuid, Fighter& monster) {
-    if (Contains(run.state.ambushedcells(), cellGuid)) monster.hp -= PercentOf(monster.hp, kAmbushPercent);
+    if (Contains(run.state.ambushedcells(), cellGuid)) monster.hp -= PercentOf(monster.hp, AmountOf(AbilityId::Ambush));
 }
 
-void RegisterAbilities(Features& features) { features.OnRequest(UseAbility); }
+// A run in which the ability is still ready tells the client of a refusal.
+void RegisterAbilities(Features& features) { features.OnRequest(UseAbility, PushRunIfAny); }
 
 }  // namespace Server

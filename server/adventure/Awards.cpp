@@ -10,7 +10,7 @@ namespace Server {
 namespace {
 
 // XianjiConfig.type
-enum class OfferingType { MaxHealth = 1, Coins, HealPercent, Upgrades, EquipmentSlots, ItemSlots, Mana, Runes };
+enum class OfferingType { MaxHealth = 1, Coins, Experience, Upgrades, EquipmentSlots, ItemSlots, Mana, Runes };
 
 adventure::UpgradeChoice TakeFirstChoice(Run& run) {
     auto& choices = *run.info.mutable_upgradechoice();
@@ -35,7 +35,7 @@ void Apply(Run& run, OfferingType type, int amount) {
     switch (type) {
         case OfferingType::MaxHealth: return AddMaxHealth(run, amount);
         case OfferingType::Coins: return AddCoins(run, amount);
-        case OfferingType::HealPercent: return HealPercent(run, amount);
+        case OfferingType::Experience: return GainExperiencePercent(run, amount);
         case OfferingType::EquipmentSlots: return run.info.set_equipcount(run.info.equipcount() + amount);
         case OfferingType::ItemSlots: return run.info.set_itemcount(run.info.itemcount() + amount);
         case OfferingType::Mana: return AddMana(run, amount);

@@ -52,18 +52,14 @@ void EquipCard(Session& session, const adventure::C2SEquipCard& request) {
     run.Push();
 }
 
-// A dropped card lies where it fell until the bag is refreshed.
-void PutCardBack(Session& session) {
-    if (session.Has<stored::Run>()) Run::Of(session).Push();
-}
-
 }  // namespace
 
 void RegisterRunCards(Features& features) {
     features.OnRequest(ChooseCard);
     features.OnRequest(UpgradeAtCell);
     features.OnRequest(RemoveAtCell);
-    features.OnRequest(EquipCard, PutCardBack);
+    // A dropped card lies where it fell until the bag is refreshed.
+    features.OnRequest(EquipCard, PushRunIfAny);
 }
 
 }  // namespace Server

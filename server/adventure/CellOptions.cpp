@@ -60,7 +60,7 @@ const std::map<int, void (*)(Run&, Numbers)> kServices = {
     {OptionId::BreakSeal, BreakSeal},
     {OptionId::BuyTonic, BuyTonic},
     {OptionId::Rest, HealShare},
-    {OptionId::Practise, [](Run& run, Numbers n) { GainExperience(run, PercentOf(run.hero().expmax(), n.at(0))); }},
+    {OptionId::Practise, [](Run& run, Numbers n) { GainExperiencePercent(run, n.at(0)); }},
     {OptionId::Sip, [](Run& run, Numbers n) { Heal(run, n.at(0)); }},
     {OptionId::Bathe, HealShare},
     {OptionId::TouchRuneStone, [](Run& run, Numbers) { GainRune(run); }},

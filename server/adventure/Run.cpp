@@ -32,4 +32,8 @@ void Run::Push() {
     session.Send(push);
 }
 
+void PushRunIfAny(Session& session) {
+    if (session.Has<stored::Run>()) Run::Of(session).Push();
+}
+
 }  // namespace Server

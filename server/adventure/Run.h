@@ -35,6 +35,9 @@ struct Run {
     adventure::AdventureInfo& info;
 };
 
+// As an update, which an open map catches up with.
+void PushRunIfAny(Session& session);
+
 inline bool Contains(const auto& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 inline int PercentOf(int amount, int percent) { return amount * percent / 100; }

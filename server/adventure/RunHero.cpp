@@ -100,6 +100,8 @@ void GainExperience(Run& run, int amount) {
     hero.set_exp(std::min(experience, hero.expmax()));
 }
 
+void GainExperiencePercent(Run& run, int percent) { GainExperience(run, PercentOf(run.hero().expmax(), percent)); }
+
 void RaiseToLevel(Run& run, int level) {
     while (run.hero().level() < std::min(level, MaxHeroLevel(run.heroId()))) LevelUp(run);
 }

@@ -24,6 +24,8 @@ void AddMana(Run& run, int amount);
 
 // Each new level restores all health and brings a choice of cards.
 void GainExperience(Run& run, int amount);
+// Of what the present level needs.
+void GainExperiencePercent(Run& run, int percent);
 void RaiseToLevel(Run& run, int level);
 
 // A loss stops at 0.

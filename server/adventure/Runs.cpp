@@ -97,11 +97,6 @@ void PushRunAtLogin(Session& session) {
     session.Send(push);
 }
 
-// As an update, which an open map catches up with.
-void PushRunAtReconnect(Session& session) {
-    if (HasRun(session)) Run::Of(session).Push();
-}
-
 int FloorNearest(int areaId, int bossLevel) {
     const auto distance = [=](int floor) { return std::abs(BossLevel(areaId, floor) - bossLevel); };
     int nearest = 1;
@@ -130,7 +125,7 @@ bool HasRun(const Session& session) { return session.Has<stored::Run>(); }
 
 void RegisterAdventure(Features& features) {
     features.OnLogin(PushOrder::Run, PushRunAtLogin);
-    features.OnReconnect(PushOrder::Run, PushRunAtReconnect);
+    features.OnReconnect(PushOrder::Run, PushRunIfAny);
     features.OnRequest(EnterAdventure, SayEntryRefused);
     features.OnRequest(Pause);
     features.OnRequest(GiveUp);

@@ -9,9 +9,13 @@
 #include "game/tables/XianjiConfig.h"
 #include "platform/base/Format.h"
 #include "protocol/battle.pb.h"
+#include "server/adventure/AbilityAmountConfig.h"
 #include "server/adventure/CardOffers.h"
 #include "server/adventure/RunDeck.h"
+#include "server/adventure/RunHero.h"
+#include "server/battle/Battles.h"
 #include "tests/server/adventure/RunTest.h"
+#include "tests/support/ShippedTables.h"
 
 using namespace adventure;
 
@@ -167,6 +171,11 @@ TEST_F(RunCells, AnOfferingSpendsAnAwardAndDrawsOnlyWhatTheVillageHasUnlocked) {
     Build(BuildingId::WitchCottage, 2);
     Enter();
     std::set<int> drawn, unlocked;
+    // At the top level, so that no offering of experience brings an award of its own.
+    Change([](Server::Run& run) {
+        RaiseToLevel(run, Server::MaxHeroLevel(run.heroId()));
+        run.info.clear_upgradechoice();
+    });
     for (int count = 0; count < 80; ++count) {
         Change(Server::OfferAward);
         const Answers answers = Send<C2SAdventureOffering>();
@@ -206,6 +215,15 @@ TEST_F(RunCells, EachAbilityChangesTheRunAndThenRestsUntilEnoughVictories) {
         for (int count = 0; count < ability->cold; ++count) Fight(LayMonster(kSlime));
         EXPECT_EQ(Run().abilityinfo().colddown(), 0);
         Send<C2SGiveUpAdventure>();
+    }
+}
+
+TEST(AbilityTexts, NameTheAmountsThatTheServerUses) {
+    for (const auto language : {Tables::kChinese, Tables::kEnglish}) {
+        LoadShippedTables(language);
+        ASSERT_GT(AbilityAmountConfig::Count(), 0);
+        for (const auto& row : AbilityAmountConfig::list())
+            EXPECT_THAT(AbilityConfig::GetItem(row->id)->desc, testing::HasSubstr(ToText(row->amount)));
     }
 }
 
