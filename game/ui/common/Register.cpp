@@ -33,6 +33,7 @@
 #include "game/ui/common/tips/PanelTipsSkill.h"
 #include "game/ui/common/tips/PanelTipsString.h"
 #include "game/ui/common/tips/PanelTipsToken.h"
+#include "game/ui/common/tips/TextTip.h"
 #include "game/ui/common/tips/TipsTrigger.h"
 #include "game/ui/common/tips/ToolTip.h"
 #include "platform/template/ComponentRegistry.h"
@@ -46,6 +47,6 @@ void RegisterCommonComponents() {
     RegisterComponents<CustomHorizontalLayoutGroup, OutlineEx, Pager, UIDragTarget>();
     RegisterComponents<PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,
                        PanelTipsBattleMonster, PanelTipsDungeonRule, PanelTipsGold, PanelTipsItem, PanelTipsRune,
-                       PanelTipsScore, PanelTipsSimple, PanelTipsSkill, PanelTipsString, PanelTipsToken, TipsTrigger,
-                       ToolTip>();
+                       PanelTipsScore, PanelTipsSimple, PanelTipsSkill, PanelTipsString, PanelTipsToken, TextTip,
+                       TipsTrigger, ToolTip>();
 }

@@ -7,10 +7,12 @@
 #include "game/ui/common/cards/PanelCardInfo.h"
 #include "game/ui/common/cards/PanelCardInfoUpgrade.h"
 #include "game/ui/common/tips/TipsTrigger.h"
+#include "platform/storage/Application.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroups.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -23,6 +25,14 @@ constexpr float kHoverSwell = 10;
 Color HandCostColor(int cost, int printedCost) {
     if (cost == printedCost) return Color::white;
     return cost > printedCost ? Color::red : Color::green;
+}
+
+// A finger has no wheel, so moving straight up or down it scrolls a list that is full of cards.
+bool IsSwipeThroughList(const Node& card, const PointerEvent& event) {
+    constexpr float kSteepness = 2;
+    const auto* list = card.GetInParents<ScrollView>();
+    const Vec2 way = event.position - event.pressPosition;
+    return Application::isMobile() && list && list->maxOffset() > 0 && std::abs(way.y) > kSteepness * std::abs(way.x);
 }
 
 }  // namespace
@@ -118,7 +128,7 @@ void CardItem::setParent(Node& tramsform, int childrenLen) {
 }
 
 void CardItem::OnBeginDrag(const PointerEvent& event) {
-    if (!CanDrag) return event.Pass();
+    if (!CanDrag || IsSwipeThroughList(node(), event)) return event.Pass();
     PanelManager::inst().ClosePanel<PanelCardInfo>();
     _beginDrag = true;
     _index = node().siblingIndex();

@@ -1,14 +1,22 @@
 #include "game/ui/common/cards/PanelCardInfo.h"
 
-#include "framework/ui/PanelManager.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/CardTypeConfig.h"
 #include "game/tables/ElementConfig.h"
+#include "game/tables/Text.h"
+#include "game/tables/TokenConfig.h"
+#include "game/tables/ValueText.h"
 #include "game/ui/common/cards/CardFace.h"
 #include "game/ui/common/cards/PanelCardUnlock.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kStatusText = 1230;
+
+}  // namespace
 
 void PanelCardInfo::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -26,6 +34,7 @@ void PanelCardInfo::OnOpen(const Params& param) {
 void PanelCardInfo::ShowDetails(const CardConfigItem& card, int element) {
     textTitle->SetText(card.name);
     textDescribe->SetText(textDesc->text());
+    ShowStatuses(textDesc->text());
 
     const auto type = CardTypeConfig::Find(card.type);
     textType->SetText(type ? type->name : "");
@@ -36,6 +45,19 @@ void PanelCardInfo::ShowDetails(const CardConfigItem& card, int element) {
     const auto upgraded = card.upgrade != 0 ? CardConfig::GetItem(card.upgrade) : nullptr;
     textUp->node().parent()->SetActive(static_cast<bool>(upgraded));
     if (upgraded) textUp->SetText(upgraded->name);
+}
+
+void PanelCardInfo::ShowStatuses(const std::string& cardText) {
+    const auto named = TokenConfig::Where([&](const TokenConfigItem& token) {
+        return token.isFeature == 0 && cardText.find(token.name) != std::string::npos;
+    });
+    statusList->SetActive(!named.empty());
+    statusList->Refresh(std::ssize(named), [&](int index, Node& item) {
+        const TokenConfigItem& token = *named[index];
+        Handle(item.GetInChildren<Image>())->SetSprite(token.picture);
+        const std::string effect = FormatList(token.desc, EffectValueTexts(token.Var));
+        Handle(item.GetInChildren<Label>())->SetText(Text::Get(kStatusText, token.name, effect));
+    });
 }
 
 void PanelCardInfo::ShowLock(const std::string& condition) {
@@ -53,5 +75,6 @@ void PanelCardInfo::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
     BIND_FIELDS(background, icon, imgCost, textCost, textName, textDesc);
     BIND_FIELDS(textTitle, textDescribe, textType, imgProperty, textProperty, textUp, textLockInfo, textUnlockCost);
+    BIND_FIELDS(statusList);
     BIND_ACTIONS(OnUnlockClick);
 }

@@ -2,6 +2,7 @@
 // Takes {anchor, card id} and optionally {element, lock text, CardlockConfig::Row}.
 #pragma once
 
+#include "framework/ui/UIList.h"
 #include "framework/ui/UIPanel.h"
 #include "game/tables/CardlockConfig.h"
 
@@ -17,10 +18,13 @@ public:
 
 private:
     void ShowDetails(const CardConfigItem& card, int element);
+    // Explains the statuses that the text names.
+    void ShowStatuses(const std::string& cardText);
     void ShowLock(const std::string& condition);
 
     Handle<Image> background, icon, imgCost, imgProperty;
     Handle<Label> textCost, textName, textDesc;  // on the face
     Handle<Label> textTitle, textDescribe, textType, textProperty, textUp, textLockInfo, textUnlockCost;
+    Handle<UIList> statusList;
     CardlockConfig::Row _cardLockCfg;
 };

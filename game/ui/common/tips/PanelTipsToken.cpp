@@ -11,8 +11,7 @@ void PanelTipsToken::OnOpen(const Params& param) {
     PanelTipsBase::OnOpen(param);
     const auto token = TokenConfig::GetItem(param.Get<int>(1));
     if (!token) return OnClose();
-    _cacheParamList.clear();
-    for (const float value : token->Var) _cacheParamList.push_back(EffectValueText(value));
+    _cacheParamList = EffectValueTexts(token->Var);
 
     textName->SetText(token->name);
     textDesc->SetText(FormatList(token->desc, _cacheParamList));
