@@ -52,6 +52,7 @@
 #include "game/ui/adventure/map/AdventureAblityItem.h"
 #include "game/ui/adventure/map/PanelAdventureMain.h"
 #include "game/ui/adventure/map/PanelAdventureMainCellItem.h"
+#include "game/ui/adventure/map/RunNews.h"
 #include "game/ui/adventure/map/UIViewAdventureCellPreview.h"
 #include "game/ui/adventure/map/UIViewAdventureGotItem.h"
 #include "platform/template/ComponentRegistry.h"
@@ -60,8 +61,8 @@ void RegisterAdventureComponents() {
     // One line for each feature, so that two features' changes never meet.
     RegisterComponents<AdventureAreaItem, ChallengeHeroItem, PanelAdventure, PanelAdventureFail, PanelAdventureResume,
                        PanelAdventureVictory, PanelUnlockMonster>();
-    RegisterComponents<AdventureAblityItem, PanelAdventureMain, PanelAdventureMainCellItem, UIViewAdventureCellPreview,
-                       UIViewAdventureGotItem>();
+    RegisterComponents<AdventureAblityItem, PanelAdventureMain, PanelAdventureMainCellItem, RunNews,
+                       UIViewAdventureCellPreview, UIViewAdventureGotItem>();
     RegisterComponents<CardChoiceItem, CardDeleteItem, PanelCardBag, PanelCardChoice, PanelCardDelete,
                        PanelCardUpgrade>();
     RegisterComponents<PanelMission, PanelMissionFinish, PanelOffering, PanelUpgradeAward, UIUpgradeAward,

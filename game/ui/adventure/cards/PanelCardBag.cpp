@@ -31,6 +31,11 @@ bool HasFreeSlotFor(int cardId) {
 
 }  // namespace
 
+bool PanelCardBag::HasCardForFreeSlot() {
+    return std::ranges::any_of(ModelAdventure::inst().adventureInfo->cardinfos(), HasFreeSlotFor,
+                               &adventure::CardInfo::cardid);
+}
+
 void PanelCardBag::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     Refresh();

@@ -10,6 +10,9 @@ class Label;
 
 class PanelCardBag : public UIPanel {
 public:
+    // Whether the deck holds a card that could be put in a slot now.
+    static bool HasCardForFreeSlot();
+
     void OnOpen(const Params& param) override;
     void Describe(Schema& schema) const override;
 

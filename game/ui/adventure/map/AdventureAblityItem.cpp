@@ -4,6 +4,7 @@
 #include "game/models/ModelAdventure.h"
 #include "game/tables/AbilityConfig.h"
 #include "game/tables/AdventureIds.h"
+#include "game/ui/adventure/map/MapTexts.h"
 #include "game/ui/adventure/map/PanelAdventureMain.h"
 #include "game/ui/adventure/map/PanelAdventureMainCellItem.h"
 #include "game/ui/common/tips/Tip.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using Cell = adventure::CellInfo;
+
+constexpr int kNoTarget = 0;
 
 bool ChargesCoins(const Cell& cell) {
     return cell.cellid() == CellId::Tavern || (cell.cards_size() > 0 && cell.cards(0).price() != 0);
@@ -40,6 +43,8 @@ void AdventureAblityItem::Refresh(const adventure::AbilityInfo& info) {
     const auto ability = AbilityConfig::GetItem(info.ablilityid());
     if (!ability) return;
     const bool isReady = info.colddown() <= 0;
+    // The protocol has no refusal for an ability: one that is still ready after its use was turned down.
+    if (std::exchange(_awaitsAnswer, false) && isReady && ability->cold > 0) ShowToast(MapText::AbilityHasNoEffect);
     icon->SetSprite(ability->picture);
     icon->node().SetGrey(!isReady);
     back->SetSprite(isReady ? "UI/Sprites/Battle/skilluse.png" : "UI/Sprites/Battle/skill_bg.png");
@@ -55,18 +60,22 @@ const Cell* AdventureAblityItem::GetCurSelectCell() const {
 }
 
 void AdventureAblityItem::OnClick() {
-    auto& model = ModelAdventure::inst();
     const int id = _info.ablilityid();
-    if (!model.adventureInfo || _info.colddown() > 0 || id == AbilityId::Recovery) return;
+    if (!ModelAdventure::inst().adventureInfo || _info.colddown() > 0 || id == AbilityId::Recovery) return;
     if (id == AbilityId::Foresight) {
         _isShowPreviewCell = !_isShowPreviewCell;
         return parent->SetPreviewCell(_isShowPreviewCell);
     }
     const auto aim = kAims.find(id);
-    if (aim == kAims.end()) return model.C2SUseAbility(0);
+    if (aim == kAims.end()) return UseOn(kNoTarget);
     const Cell* target = GetCurSelectCell();
     if (!target || !aim->second.suits(*target)) return ShowToast(aim->second.refusal);
-    model.C2SUseAbility(target->guid());
+    UseOn(target->guid());
+}
+
+void AdventureAblityItem::UseOn(int cellGuid) {
+    _awaitsAnswer = true;
+    ModelAdventure::inst().C2SUseAbility(cellGuid);
 }
 
 void AdventureAblityItem::Describe(Schema& schema) const {

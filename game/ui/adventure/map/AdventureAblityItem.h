@@ -20,9 +20,11 @@ public:
 
 private:
     void OnClick();
+    void UseOn(int cellGuid);
 
     Handle<Image> icon, back;
     Handle<Label> textCooldown;
     adventure::AbilityInfo _info;
     bool _isShowPreviewCell = false;
+    bool _awaitsAnswer = false;
 };

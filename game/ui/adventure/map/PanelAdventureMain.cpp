@@ -13,7 +13,9 @@
 #include "game/ui/adventure/cards/PanelCardBag.h"
 #include "game/ui/adventure/entry/PanelAdventureFail.h"
 #include "game/ui/adventure/map/AdventureAblityItem.h"
+#include "game/ui/adventure/map/MapTexts.h"
 #include "game/ui/adventure/map/PanelAdventureMainCellItem.h"
+#include "game/ui/adventure/map/RunNews.h"
 #include "game/ui/adventure/map/UIViewAdventureGotItem.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr int kAreaAndFloorText = 1720;
 constexpr float kCellSeconds = 0.3f;
 
 const adventure::AdventureInfo& Run() { return *ModelAdventure::inst().adventureInfo; }
@@ -80,12 +81,14 @@ void PanelAdventureMain::Refresh() {
     RefreshAbility();
     RefreshPreview();
     RefreshBackgroud();
+    news->CatchUp();
 }
 
 void PanelAdventureMain::RefreshHero() {
     const adventure::HeroInfo& hero = Run().heroinfo();
     imgHeroHP->SetFillAmount(Share(hero.hp(), hero.hpmax()));
     textHeroHP->SetText(hero.hp());
+    SetTip(*healthRow, Tip::String(Text::Get(MapText::HealthTip, hero.hp(), hero.hpmax())));
     imgHeroMP->SetFillAmount(Share(hero.mpmax(), hero.mpmax()));
     textHeroMP->SetText(hero.mpmax());
     textLevel->SetText(LevelText(hero.level()));
@@ -104,7 +107,10 @@ void PanelAdventureMain::RefreshHero() {
         PlayOnce(*addHpAnim);
 }
 
-void PanelAdventureMain::RefreshBag() { textBagCount->SetText(Format("({0})", ModelAdventure::inst().GetCardCount())); }
+void PanelAdventureMain::RefreshBag() {
+    textBagCount->SetText(Format("({0})", ModelAdventure::inst().GetCardCount()));
+    bagDot->SetActive(PanelCardBag::HasCardForFreeSlot());
+}
 
 void PanelAdventureMain::RefreshCoin() { textCoin->SetText(Run().coin()); }
 
@@ -125,7 +131,7 @@ void PanelAdventureMain::RefreshBackgroud() {
     if (!area) return;
     const std::array pictures{area->pictureBackground, area->Back2, area->Back3};
     if (floor >= 1 && floor <= std::ssize(pictures)) background->SetSprite(pictures[floor - 1]);
-    textFloor->SetText(Text::Get(kAreaAndFloorText, area->name, floor));
+    textFloor->SetText(Text::Get(MapText::AreaAndFloor, area->name, floor));
     _lastFloor = floor;
 }
 
@@ -212,10 +218,16 @@ void PanelAdventureMain::OnCollectionClick() { PanelManager::inst().OpenPanel("P
 void PanelAdventureMain::OnMissionClick() {
     auto& panels = PanelManager::inst();
     if (panels.IsOpen<PanelMission>()) return panels.ClosePanel<PanelMission>();
+    gotItem->Close();
     panels.OpenPanel<PanelMission>();
 }
 
-void PanelAdventureMain::OnBoxClick() { gotItem->shown() ? gotItem->Close() : gotItem->Show(); }
+void PanelAdventureMain::OnBoxClick() {
+    if (gotItem->shown()) return gotItem->Close();
+    // The two hang in the same corner.
+    PanelManager::inst().ClosePanel<PanelMission>();
+    gotItem->Show();
+}
 
 void PanelAdventureMain::OnBackGroundClick() { gotItem->Close(); }
 
@@ -224,6 +236,6 @@ void PanelAdventureMain::Describe(Schema& schema) const {
     BIND_FIELDS(cellList, previewCells, textCellCount, imgHeroHP, imgHeroMP, imgExp, textHeroHP, textHeroMP, textLevel,
                 textDealCount, textExp, heroAnimParent, levelUpAnim, addHpAnim, textCoin, textScore, textBagCount,
                 textFloor, scoreTrigger, coinAnim, background, btnBag, btnSetting, btnMission, btnCollection, btnBox,
-                btnBackGround, ability, gotItem);
+                btnBackGround, ability, gotItem, healthRow, bagDot, news);
     BIND_ACTIONS(OnBagClick, OnSettingClick, OnCollectionClick, OnMissionClick, OnBoxClick, OnBackGroundClick);
 }

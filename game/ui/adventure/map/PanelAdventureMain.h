@@ -12,6 +12,7 @@ class CustomHorizontalLayoutGroup;
 class Image;
 class Label;
 class PanelAdventureMainCellItem;
+class RunNews;
 class UIViewAdventureGotItem;
 
 class PanelAdventureMain : public UIPanel {
@@ -61,7 +62,8 @@ private:
     Handle<AnimationPlayer> heroAnimParent, levelUpAnim, addHpAnim;
 
     Handle<Label> textCoin, textScore, textBagCount, textFloor;
-    Handle<Node> scoreTrigger;
+    Handle<Node> scoreTrigger, healthRow, bagDot;
+    Handle<RunNews> news;
     Handle<CoinAnim> coinAnim;
     Handle<Image> background;
 

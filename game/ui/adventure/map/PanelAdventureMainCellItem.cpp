@@ -6,9 +6,6 @@
 #include "game/models/ModelGuide.h"
 #include "game/tables/AdventureIds.h"
 #include "game/tables/TutorialConfig.h"
-#include "game/ui/adventure/cards/PanelCardChoice.h"
-#include "game/ui/adventure/cards/PanelCardDelete.h"
-#include "game/ui/adventure/cards/PanelCardUpgrade.h"
 #include "game/ui/common/tips/PanelTipsAdventureMonster.h"
 #include "game/ui/common/tips/PanelTipsSimple.h"
 #include "game/ui/common/tips/Tip.h"
@@ -92,6 +89,7 @@ void PanelAdventureMainCellItem::Select(bool isOn) {
         ReportSelection();
     }
     if (_info.monsterid() != 0) ShowMonsterTip(isOn);
+    btnReopen->SetActive(isOn && _cfg && SideScreen());
     if (!_cfg) return;
     if (!isOn) {
         PanelManager::inst().ClosePanel<PanelTipsSimple>();
@@ -141,17 +139,18 @@ void PanelAdventureMainCellItem::OnOptionClick(int index, const OptionsConfigIte
     model.C2SDoOption(_info.guid(), index);
 }
 
-void PanelAdventureMainCellItem::OpenSideScreen() const {
-    auto& panels = PanelManager::inst();
-    if (_info.cards_size() > 0)
-        panels.OpenPanel<PanelCardChoice>({_info.guid()});
-    else if (_cfg->typewindows == CellWindow::CardUpgrade)
-        panels.OpenPanel<PanelCardUpgrade>({_info.guid()});
-    else if (_cfg->typewindows == CellWindow::CardRemoval)
-        panels.OpenPanel<PanelCardDelete>({_info.guid()});
+const char* PanelAdventureMainCellItem::SideScreen() const {
+    if (_info.cards_size() > 0) return "PanelCardChoice";
+    if (_cfg->typewindows == CellWindow::CardUpgrade) return "PanelCardUpgrade";
+    return _cfg->typewindows == CellWindow::CardRemoval ? "PanelCardDelete" : nullptr;
+}
+
+void PanelAdventureMainCellItem::OpenSideScreen() {
+    if (const char* screen = SideScreen()) PanelManager::inst().OpenPanel(screen, {_info.guid()});
 }
 
 void PanelAdventureMainCellItem::Describe(Schema& schema) const {
     UIViewAdventureCellPreview::Describe(schema);
-    BIND_FIELDS(firstMeet, coinPos, toggle, useCountList, optionList);
+    BIND_FIELDS(firstMeet, coinPos, toggle, useCountList, optionList, btnReopen);
+    BIND_ACTIONS(OpenSideScreen);
 }

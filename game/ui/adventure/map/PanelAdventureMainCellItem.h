@@ -29,9 +29,11 @@ private:
     void ShowMonsterTip(bool show) const;
     void BindOption(int index, Node& item);
     void OnOptionClick(int index, const OptionsConfigItem& option) const;
-    void OpenSideScreen() const;
+    // Null for a cell that has none.
+    const char* SideScreen() const;
+    void OpenSideScreen();
 
-    Handle<Node> firstMeet;
+    Handle<Node> firstMeet, btnReopen;
     Handle<UIList> useCountList, optionList;
     adventure::CellInfo _info;
     ACardConfig::Row _cfg;

@@ -1,9 +1,10 @@
 #include "game/ui/adventure/map/UIViewAdventureGotItem.h"
 
 #include "game/models/ModelAdventure.h"
+#include "game/tables/GameConst.h"
 #include "game/tables/HeroConfig.h"
-#include "game/tables/ItemConfig.h"
 #include "game/tables/RuneConfig.h"
+#include "game/ui/common/icons/Reward.h"
 #include "game/ui/common/icons/UIViewItem.h"
 #include "game/ui/common/tips/Tip.h"
 #include "platform/template/Schema.h"
@@ -44,8 +45,7 @@ void UIViewAdventureGotItem::ShowMaterials() {
     const auto hero = HeroConfig::GetItem(ModelAdventure::inst().adventureInfo->heroinfo().heroid());
     if (!hero) return buffList->HideAll();
     buffList->Show<Image>(std::array{hero->dmgneed, hero->hpneed}, [](Image& icon, int itemId) {
-        const auto material = ItemConfig::GetItem(itemId);
-        icon.SetSprite(material ? material->picture : "");
+        Reward::OfItem(GameConst::ItemType::Item, itemId).Show(icon, icon.node());
     });
 }
 

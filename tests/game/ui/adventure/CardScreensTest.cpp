@@ -58,6 +58,27 @@ TEST_F(RunCards, ACardsTypePicksItsSlotAndWhatFitsNoneGoesBack) {
     }
 }
 
+class RunBagOnAPhone : public RunCards {
+protected:
+    RunBagOnAPhone() { options.mobile = true; }
+};
+
+TEST_F(RunBagOnAPhone, ASwipeUpScrollsAFullDeckAndADragAcrossStillEquips) {
+    GiveCards({kIronSword, kBuckler, kBomb, kBoomerang, 100003, 100008, 200009});
+    Click("PanelAdventureMain/btnBag");
+    Wait(0.2f);
+    Drag(CardIn("PanelCardBag/cardList", kIronSword), "PanelCardBag/equipList");
+    Step();
+    EXPECT_EQ(Run().equips_size(), 1);
+
+    Node& card = CardIn("PanelCardBag/cardList", kBuckler);
+    const Vec2 from = CenterOf(card);
+    Drag(card, from + Vec2(10, 120));
+    Wait(0.4f);
+    EXPECT_GT(CenterOf(card).y, from.y + 60);
+    EXPECT_NEAR(CenterOf(card).x, from.x, 1);
+}
+
 TEST_F(RunCards, AShopSellsWhatTheCoinsCoverAndASatchelClosesOnceEmptied) {
     SetRow({{CellId::Merchant}, {CellId::LostSatchel}});
     const CellCard offer = Run().cellinfos(0).cards(0);

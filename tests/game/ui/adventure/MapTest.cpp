@@ -5,6 +5,7 @@
 #include "game/tables/OptionsConfig.h"
 #include "game/tables/Text.h"
 #include "game/tables/TutorialConfig.h"
+#include "game/ui/adventure/map/MapTexts.h"
 #include "platform/ui/Image.h"
 #include "server/adventure/RunHero.h"
 #include "tests/game/ui/adventure/RunScreenTest.h"
@@ -158,6 +159,58 @@ TEST_F(RunMap, AnAbilityIsSentOnlyWithATargetThatSuitsIt) {
     }
     EXPECT_TRUE(IsShown("PanelAdventureMain/previewCells"));
     EXPECT_EQ(TextOf("PanelAdventureMain/textCooldown"), "2");
+}
+
+TEST_F(RunMap, AnAbilityThatOnlyTheServerTurnsDownSaysSo) {
+    StartRun();
+    Change([](Server::Run& run) { run.info.mutable_abilityinfo()->set_ablilityid(AbilityId::Transmute); });
+    SetRow({{.monsterId = kSpiderQueen, .isBoss = true}, {CellId::Well}});
+    for (const int position : {0, 1}) {
+        Select(position);
+        seen = {};
+        Click("PanelAdventureMain/ability");
+        WaitForRow();
+        EXPECT_EQ(SawToast(MapText::AbilityHasNoEffect), position == 0);
+    }
+}
+
+TEST_F(RunMap, WhatAnUpdateBringsIsToldForAWhileButNotBeforeTheAwardIsTaken) {
+    StartRun();
+    DropMissions();
+    const std::string news = "PanelAdventureMain/news";
+    Change([](Server::Run& run) {
+        AddCoins(run, 12);
+        Hurt(run, 20);
+        GainCard(run, kIronSword);
+    });
+    ASSERT_EQ(ShownChildren(news), 3);
+    EXPECT_EQ(TextOf(news + "/[0]/text"), "+12 coins");
+    EXPECT_EQ(TextOf(news + "/[1]/text"), "-20 health");
+    EXPECT_TRUE(IsShown("PanelAdventureMain/bagDot"));
+    Wait(4);
+    Change([](Server::Run& run) { PutInSlot(run, kIronSword); });
+    EXPECT_EQ(ShownChildren(news), 0);
+    EXPECT_FALSE(IsShown("PanelAdventureMain/bagDot"));
+
+    Change([](Server::Run& run) { RaiseToLevel(run, 2); });
+    EXPECT_EQ(ShownChildren(news), 0);
+    Click("PanelUpgradeAward/btnPickUp");
+    Wait(0.3f);
+    EXPECT_GE(ShownChildren(news), 2);
+}
+
+TEST_F(RunMap, MissionsThatEndTogetherAreAnnouncedInTurn) {
+    StartRun();
+    for (const int gold : {10, 20, 30})
+        Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 1 gold: " + ToText(gold) + " }");
+    Wait(1);
+    EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "10");
+    Click("PanelMissionFinish/btnClose");
+    EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "20");
+    Wait(5.5f);
+    EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "30");
+    Wait(5);
+    EXPECT_FALSE(IsOpen("PanelMissionFinish"));
 }
 
 TEST_F(RunMap, ATutorialStepEndsOnlyWithTheCellOrOptionThatItNames) {

@@ -82,6 +82,9 @@ TEST_P(RunTour, Cards) {
         Snap(screen);
         Click(screen + "/btnClose");
     }
+    Snap("PanelAdventureMain-shop");
+    Click(CellAt(2) + "/btnReopen");
+    EXPECT_TRUE(IsOpen("PanelCardDelete"));
 }
 
 TEST_P(RunTour, AwardsAndMissions) {
