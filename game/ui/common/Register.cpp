@@ -19,6 +19,7 @@
 #include "game/ui/common/layout/OutlineEx.h"
 #include "game/ui/common/layout/Pager.h"
 #include "game/ui/common/layout/UIDragTarget.h"
+#include "game/ui/common/tips/FixedTip.h"
 #include "game/ui/common/tips/PanelTipsAbility.h"
 #include "game/ui/common/tips/PanelTipsAdventure.h"
 #include "game/ui/common/tips/PanelTipsAdventureMonster.h"
@@ -45,7 +46,7 @@ void RegisterCommonComponents() {
     RegisterComponents<AblityItem, CoinItem, PanelItemGet, Purse, SkillItem, TextIcon, UIViewItem>();
     RegisterComponents<DropDown, PanelNormalTip, TextItem>();
     RegisterComponents<CustomHorizontalLayoutGroup, OutlineEx, Pager, UIDragTarget>();
-    RegisterComponents<PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,
+    RegisterComponents<FixedTip, PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,
                        PanelTipsBattleMonster, PanelTipsDungeonRule, PanelTipsGold, PanelTipsItem, PanelTipsRune,
                        PanelTipsScore, PanelTipsSimple, PanelTipsSkill, PanelTipsString, PanelTipsToken, TextTip,
                        TipsTrigger, ToolTip>();

@@ -1,6 +1,7 @@
 #include "game/ui/adventure/campaigns/CampaignPanel.h"
 
 #include "game/models/ModelHeroGround.h"
+#include "game/ui/adventure/campaigns/RankTexts.h"
 #include "game/ui/adventure/heroground/PanelHeroGround.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
@@ -14,6 +15,8 @@ void CampaignPanel::AddListeners() {
     ModelHeroGround::inst().onHeroGroundUpdate.Subscribe(this, &CampaignPanel::DropHeroIfGone);
 }
 
+void CampaignPanel::RefreshTime() { textTime->SetText(DaysLeftText()); }
+
 void CampaignPanel::OpenPicker() {
     const PanelHeroGround::Choice pick = [self = Handle<CampaignPanel>(this)](int slot) {
         if (self) self->OnSelectHero(slot);
@@ -24,8 +27,12 @@ void CampaignPanel::OpenPicker() {
 void CampaignPanel::OnSelectHero(int index) {
     _currentHero = ModelHeroGround::inst().GetHero(index);
     _currentHeroIndex = _currentHero ? index : kNone;
-    ShowHero(_currentHero);
-    ShowPickButton(!_currentHero);
+    RefreshHero(_currentHero);
+}
+
+void CampaignPanel::RefreshHero(const Record<heroGround::GroundHero>& hero) {
+    ShowHero(hero);
+    ShowPickButton(!hero);
 }
 
 // A hero is known only by its slot, which a push may have given to another.

@@ -19,6 +19,7 @@ protected:
     virtual void ShowPickButton(bool isWanted) = 0;
     // Picks the hero in that slot of the hero ground, or nobody.
     void OnSelectHero(int index);
+    void RefreshTime();
 
     template <class Screen>
     void OpensScreen(Button& button) {
@@ -33,6 +34,7 @@ protected:
 
 private:
     void OpenPicker();
+    void RefreshHero(const Record<heroGround::GroundHero>& hero);
     void DropHeroIfGone();
 
     Record<heroGround::GroundHero> _currentHero;

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kNoReward = 0;
+
 template <class Table>
 std::string NameIn(int id) {
     const auto row = Table::Find(id);
@@ -36,6 +38,7 @@ std::string NameOf(int rewardType, int value) {
 }  // namespace
 
 void ExchangeGood::Show(int rewardType, int value, int amount, int cost, int balance) {
+    if (!Sells(rewardType)) rewardType = kNoReward;
     Reward::OfType(rewardType, value).Show(*icon, node());
     textName->SetText(NameOf(rewardType, value));
     textCount->SetText(amount);

@@ -22,6 +22,8 @@ protected:
     }
 
 private:
+    // A kind that this exchange does not sell gets no picture, name or tip.
+    virtual bool Sells(int /*rewardType*/) const { return true; }
     void Show(int rewardType, int value, int amount, int cost, int balance);
 
     Handle<Image> icon;

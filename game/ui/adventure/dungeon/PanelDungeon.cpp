@@ -64,7 +64,7 @@ void PanelDungeon::RefreshAll() {
     RefreshRight();
     RefreshChallengeTimes();
     OnSelectHero(kNone);
-    textTime->SetText(DaysLeftText());
+    RefreshTime();
 }
 
 void PanelDungeon::RefreshLevelList() {

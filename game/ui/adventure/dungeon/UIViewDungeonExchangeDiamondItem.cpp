@@ -2,6 +2,7 @@
 
 #include "game/models/ModelDungeon.h"
 #include "game/tables/DungeonRewardConfig.h"
+#include "game/tables/GameConst.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 
@@ -12,6 +13,10 @@ void UIViewDungeonExchangeDiamondItem::OnCreate() {
 void UIViewDungeonExchangeDiamondItem::Init(const dungeon::DungeonReward& reward, int index) {
     _index = index;
     ShowGood(DungeonRewardConfig::GetItem(reward.id()), reward.value(), ModelDungeon::inst().data->dungeondiamond());
+}
+
+bool UIViewDungeonExchangeDiamondItem::Sells(int rewardType) const {
+    return rewardType != GameConst::RewardType::RevivePotion && rewardType != GameConst::RewardType::Mystery;
 }
 
 void UIViewDungeonExchangeDiamondItem::Describe(Schema& schema) const {

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnCreate() override;
+    bool Sells(int rewardType) const override;
 
     Handle<Button> btnBuy;
     int _index = 0;

@@ -58,9 +58,17 @@ void PanelLadder::ShowPickButton(bool isWanted) {
 
 void PanelLadder::OnDataRefresh() {
     RefreshEnemyList();
-    textRank->SetText(OwnLadderRank());
-    textCoin->SetText(Data().coin());
-    textTime->SetText(DaysLeftText());
+    RefreshRank();
+    RefreshCoin();
+    RefreshButton();
+    RefreshTime();
+}
+
+void PanelLadder::RefreshRank() { textRank->SetText(OwnLadderRank()); }
+
+void PanelLadder::RefreshCoin() { textCoin->SetText(Data().coin()); }
+
+void PanelLadder::RefreshButton() {
     ShowClaim(*btnDailyReward, Data().has_dailyreward());
     ShowClaim(*btnMonthReward, Data().has_monthreward());
 }

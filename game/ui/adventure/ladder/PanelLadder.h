@@ -20,6 +20,9 @@ private:
     void ShowPickButton(bool isWanted) override;
     void OnDataRefresh();
     void RefreshEnemyList();
+    void RefreshRank();
+    void RefreshCoin();
+    void RefreshButton();
     void CelebrateClimb();
     void Challenge(int index);
     void OnLadderRank(const ladder::S2CLadderRank& ranks);

@@ -307,6 +307,8 @@ TEST_P(CampaignTour, Dungeon) {
     PassToNextMonth();
     Visit("btnDungeon");
     Snap("PanelDungeon-new");
+    Hover("PanelDungeon/textCurrentDiamond");
+    Snap("PanelTipsSimple-dungeon");
     Click("btnBag");
     Snap("PanelDungeonBag-empty");
     Click("PanelDungeonBag/btnClose");
