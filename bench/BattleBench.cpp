@@ -1,10 +1,9 @@
 // What the frames of a crowded battle cost: full hands, equipment columns and token rows, with events playing.
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <numeric>
 
+#include "bench/Display.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/shell/GameClient.h"
 #include "game/models/ModelBattle.h"
@@ -14,10 +13,7 @@
 #include "game/tables/MonsterConfig.h"
 #include "game/tables/TokenConfig.h"
 #include "game/ui/battle/screen/PanelBattle.h"
-#include "platform/graphics/Renderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/storage/Application.h"
-#include "platform/window/Window.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -93,10 +89,7 @@ void BattleFrames(benchmark::State& state) {
     const bool draws = state.range(0) != 0;
     const TempFolder data;
     Application::Configure({.dataFolder = data.path()});
-    const Window window({.size = Scene::kReferenceSize, .hidden = true});
-    Renderer renderer;
-    Scene& scene = Scene::inst();
-    scene.SetScreenSize(Scene::kReferenceSize);
+    Display display;
     const GameClient client({.enableGuide = false, .enableLog = false});
     ModelBattle::inst().battleInfo = CrowdedBattle();
     const Events round = OneRound(*ModelBattle::inst().battleInfo);
@@ -106,21 +99,17 @@ void BattleFrames(benchmark::State& state) {
     for (auto _ : state) {
         ModelBattle::inst().onBattleEvent.Raise(round);
         for (double& microseconds : best) {
-            const auto start = std::chrono::steady_clock::now();
-            scene.Step(kFrame);
-            if (scene.Paint() && draws) {
-                renderer.Draw(scene.drawList(), scene.screenSize());
-                glFinish();
-            }
-            const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-            microseconds = std::min(microseconds, took.count());
+            const double took = Timed<std::micro>([&] {
+                if (Display::Prepare(kFrame) && draws) display.Draw();
+            });
+            microseconds = std::min(microseconds, took);
         }
         if (!PanelManager::inst().GetPanel<PanelBattle>()->isIdle())
             state.SkipWithError("the round outlasts its frames");
     }
     state.counters["busiest_us"] = *std::ranges::max_element(best);
     state.counters["mean_us"] = std::accumulate(best.begin(), best.end(), 0.0) / kFramesOfARound;
-    if (draws) state.counters["draw_calls"] = renderer.drawCalls();
+    if (draws) state.counters["draw_calls"] = display.drawCalls();
 }
 BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(0)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);

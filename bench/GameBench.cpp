@@ -1,17 +1,12 @@
 // The whole game: how long it takes to launch and to open a screen, what it draws and how much memory it holds.
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
-
+#include "bench/Display.h"
 #include "framework/resources/ResourceManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/shell/GameClient.h"
-#include "platform/graphics/Renderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/storage/Application.h"
-#include "platform/window/Window.h"
 #include "server/core/LocalServer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenClasses.h"
@@ -19,30 +14,6 @@
 namespace {
 
 constexpr double kMegabyte = 1024 * 1024;
-
-template <class Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-class Display {
-public:
-    Display() { Scene::inst().SetScreenSize(Scene::kReferenceSize); }
-
-    static void Prepare() {
-        Scene::inst().Step(Player::kFrame);
-        Scene::inst().Paint();
-    }
-    void Draw() {
-        renderer.Draw(Scene::inst().drawList(), Scene::kReferenceSize);
-        glFinish();
-    }
-
-    const Window window{{.size = Scene::kReferenceSize, .hidden = true}};
-    Renderer renderer;
-};
 
 // A player at the hub of the real client and server.
 class SignedIn : public GameTest {
@@ -64,15 +35,14 @@ void LaunchToTheLoginScreen(benchmark::State& state) {
         Display display;
         std::optional<LocalServer> server;
         std::optional<GameClient> client;
-        state.SetIterationTime(Milliseconds([&] {
-                                   Application::Configure({.dataFolder = data.path()});
-                                   server.emplace(LocalServer::Options{.dataDir = data.path()});
-                                   client.emplace(
-                                       LaunchSettings{.loginServer = server->loginAddress(), .enableLog = false});
-                                   Display::Prepare();
-                                   display.Draw();
-                               }) /
-                               1000);
+        const double seconds = Timed<std::ratio<1>>([&] {
+            Application::Configure({.dataFolder = data.path()});
+            server.emplace(LocalServer::Options{.dataDir = data.path()});
+            client.emplace(LaunchSettings{.loginServer = server->loginAddress(), .enableLog = false});
+            Display::Prepare(Player::kFrame);
+            display.Draw();
+        });
+        state.SetIterationTime(seconds);
     }
     Application::Configure({});
 }
@@ -87,10 +57,10 @@ void SlowestScreenToOpen(benchmark::State& state) {
     int drawCalls = 0;
     const auto open = [&](const std::string& screen, std::map<std::string, double>& best, bool draws) {
         PanelManager::inst().ClosePanel(screen);
-        Display::Prepare();
-        const double took = Milliseconds([&] {
+        Display::Prepare(Player::kFrame);
+        const double took = Timed<std::milli>([&] {
             PanelManager::inst().OpenPanel(screen);
-            Display::Prepare();
+            Display::Prepare(Player::kFrame);
             if (draws) display.Draw();
         });
         best[screen] = best.contains(screen) ? std::min(best[screen], took) : took;
@@ -100,7 +70,7 @@ void SlowestScreenToOpen(benchmark::State& state) {
             PanelManager::inst().CloseAll();
             ResourceManager::inst().UnlockAssets();
             open(screen, cold, true);
-            drawCalls = std::max(drawCalls, display.renderer.drawCalls());
+            drawCalls = std::max(drawCalls, display.drawCalls());
             open(screen, warm, false);
         }
     }
@@ -126,7 +96,7 @@ void MemoryOver200ChangesOfState(benchmark::State& state) {
         for (const char* next : {GameState::BattleTest, GameState::Main}) {
             GameStateManager::inst().EnterState(next);
             game.WaitForState(next);
-            Display::Prepare();
+            Display::Prepare(Player::kFrame);
             display.Draw();
         }
         atTheHub.push_back(heap() - empty);

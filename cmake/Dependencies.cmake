@@ -14,6 +14,6 @@ find_package(Protobuf REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-find_program(PYTHON python3 REQUIRED)
+find_program(VELMORA_PYTHON python3 HINTS /usr/bin REQUIRED)
 
 # Asio, CLI11, glm, nlohmann-json and utfcpp are headers on the system's include path.

@@ -3,6 +3,7 @@
 #include "protocol/exchange.pb.h"
 #include "protocol/mail.pb.h"
 #include "server/mail/Mail.h"
+#include "tests/support/NextMonth.h"
 #include "tests/support/ServerTest.h"
 
 namespace {
@@ -19,10 +20,6 @@ protected:
         return Send<player::C2SGetGiftWithCode>("code: '" + code + "'").Last<player::S2CUpdateGiftWithCode>().code();
     }
     bool Owns(int heroId) { return FindById(Info().heroes(), heroId) != nullptr; }
-    void PassToNextMonth() {
-        const int month = MonthNumber(now);
-        while (MonthNumber(now) == month) PassTime(kDay);
-    }
 };
 
 TEST_F(Gifts, AnOnlineGiftRipensPaysOnceAndComesBackTheNextDay) {
@@ -75,7 +72,7 @@ TEST_F(Gifts, ThePatronsCodeStartsTheThreeFirstPurchaseDays) {
 
 TEST_F(Gifts, SignInPaysOnceADayAndStartsOverEachMonth) {
     SignIn();
-    PassToNextMonth();
+    PassTime(TimeToNextMonth(now));
     SetBalance(Currency::Gold, 0);
     SetBalance(Currency::Diamond, 0);
     for (int day = 1; day <= 5; ++day) {
@@ -86,7 +83,7 @@ TEST_F(Gifts, SignInPaysOnceADayAndStartsOverEachMonth) {
     EXPECT_EQ(Info().gold(), 4 * 2 * 200);
     EXPECT_EQ(Info().diamond(), 2 * 20);
 
-    PassToNextMonth();
+    PassTime(TimeToNextMonth(now));
     EXPECT_EQ(Send<player::C2SSignIn>().Last<player::S2CUpdateSignInInfo>().info().days(), 1);
 }
 

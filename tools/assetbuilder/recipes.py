@@ -35,10 +35,6 @@ class Recipe:
             raise BuildError(f"the {what} is missing")
         return default
 
-    def remaining_words(self):
-        words, self._words = self._words, []
-        return words
-
     def option(self, name, default=None):
         self._asked.add(name)
         return self._options.get(name, default)

@@ -15,6 +15,7 @@
 #include "server/ladder/Places.h"
 #include "tests/server/adventure/RunTest.h"
 #include "tests/support/KeptHeroes.h"
+#include "tests/support/NextMonth.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ protected:
     }
     Answers Decide(bool win) {
         return Arrange([=](Session& session) { DecideBattle(session, win); });
-    }
-    Answers PassToNextMonth() {
-        int days = 1;
-        while (MonthNumber(now + days * kDay) == MonthNumber(now)) ++days;
-        return PassTime(days * kDay);
     }
     battle::BattlePlayer Side(int index) { return Read<stored::BattleRecord>().info().players(index); }
 
@@ -204,7 +200,7 @@ TEST_F(Campaigns, EveryOfferOfTheExchangesCostsItsPriceAndGivesSomething) {
 
 TEST_F(Campaigns, ASeasonsEndPaysByItsOwnRankingAndStartsTheLevelsAnew) {
     SignIn("rival");
-    PassToNextMonth();
+    PassTime(TimeToNextMonth(now));
     EXPECT_FALSE(Dungeon().has_dailyreward() || Dungeon().has_monthreward()) << "no place, no reward";
     Arrange([](Session& session) { WinDungeonDiamonds(session, 9000); });
     SignIn();
@@ -219,7 +215,7 @@ TEST_F(Campaigns, ASeasonsEndPaysByItsOwnRankingAndStartsTheLevelsAnew) {
     Send<dungeon::C2SBeginDungeonBattle>("level: 2");
     // The rival's next season begins first.
     SignIn("rival");
-    PassToNextMonth();
+    PassTime(TimeToNextMonth(now));
     SignIn();
     EXPECT_EQ(Dungeon().monthreward().rank(), 2);
     EXPECT_EQ(Dungeon().dungeonexp(), exp + daily) << "the unclaimed reward is not lost";
@@ -274,7 +270,7 @@ TEST_F(Campaigns, TheLadderCanBeClimbedToTheTopWhereAVictoryCostsNoPlace) {
     EXPECT_FALSE(Send<ladder::C2SLadderRank>().Last<ladder::S2CLadderRank>().players(0).isrobot());
 
     const int coins = Ladder().coin(), diamonds = Info().diamond();
-    PassToNextMonth();
+    PassTime(TimeToNextMonth(now));
     const int daily = Ladder().dailyreward().coin();
     const auto month = PvpmonthConfig::GetItem(Ladder().monthreward().id());
     EXPECT_EQ(month->rank.front(), 1);

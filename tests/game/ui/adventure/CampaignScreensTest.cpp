@@ -11,6 +11,7 @@
 #include "server/ladder/Places.h"
 #include "tests/support/Duelist.h"
 #include "tests/support/KeptHeroes.h"
+#include "tests/support/NextMonth.h"
 #include "tests/support/ScreenTour.h"
 
 namespace {
@@ -57,8 +58,7 @@ protected:
         this->Click("PanelLadder/btnChallenge");
     }
     void PassToNextMonth() {
-        const int month = Server::MonthNumber(this->serverTime());
-        while (Server::MonthNumber(this->serverTime()) == month) this->PassServerTime(Server::kDay);
+        this->PassServerTime(TimeToNextMonth(this->serverTime()));
         this->Wait(0.1f);
     }
 };
