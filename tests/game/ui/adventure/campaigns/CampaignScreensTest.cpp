@@ -307,7 +307,7 @@ TEST_P(CampaignTour, Dungeon) {
     PassToNextMonth();
     Visit("btnDungeon");
     Snap("PanelDungeon-new");
-    Hover("PanelDungeon/textCurrentDiamond");
+    Hover("PanelDungeon/CampaignBalance[1]");
     Snap("PanelTipsSimple-dungeon");
     Click("btnBag");
     Snap("PanelDungeonBag-empty");
