@@ -109,6 +109,12 @@ bool MeetsOwnCondition(const Side& side, int cardId, std::span<const int> rowCos
     }
 }
 
+// A card that asks for a choice can be played only while the hand holds another one to choose.
+bool TryChooseCard(const Side& side, int cardId, int guid) {
+    const auto choice = ChooseCardRule::ForCard(cardId);
+    return !choice || choice->HasCandidate(side, guid);
+}
+
 }  // namespace
 
 Side Side::Of(const battle::BattleInfo& battle, int index) {
@@ -146,9 +152,8 @@ bool IsUsable(const Side& side, const BattleHandCard& card) {
 }
 
 bool IsUsable(const Side& side, const BattleHandCard& card, std::span<const int> rowCosts) {
-    if (!IsFreeToAct(side, card) || !MeetsOwnCondition(side, card.cardid(), rowCosts)) return false;
-    const auto choice = ChooseCardRule::ForCard(card.cardid());
-    return !choice || choice->HasCandidate(side, card.guid());
+    return IsFreeToAct(side, card) && MeetsOwnCondition(side, card.cardid(), rowCosts) &&
+           TryChooseCard(side, card.cardid(), card.guid());
 }
 
 bool HasToken(const BattlePlayer& player, int tokenId) {

@@ -3,26 +3,11 @@
 
 #include <algorithm>
 
-#include "game/rules/CardIds.h"
 #include "server/core/Random.h"
 
 namespace Server::Combat {
 
 using Type = BattleEventType;
-
-namespace {
-
-// Only the first six elements have a hit of their own; the others borrow the nearest.
-int DamageTypeOf(int element) {
-    switch (element) {
-        case Element::Holy: return Element::Lightning;
-        case Element::Shadow: return Element::Arcane;
-        case Element::Nature: return Element::Steel;
-        default: return element;
-    }
-}
-
-}  // namespace
 
 int Board::Roll(int count) {
     Random dice(_record.dice());
@@ -37,9 +22,7 @@ void Board::SwitchTurn(int side) {
     Emit(Type::SwitchTurn, side);
 }
 
-void Board::ShowHit(int side, int damage, int element) {
-    EmitValues(Type::Hurt, {side, damage, DamageTypeOf(element)});
-}
+void Board::ShowHit(int side, int damage, int element) { EmitValues(Type::Hurt, {side, damage, element}); }
 
 void Board::SetHp(int side, int hp) {
     hp = std::clamp(hp, 0, player(side).hpmax());
@@ -101,6 +84,12 @@ void Board::ReplaceSkill(int side, int oldSkillId, int newSkillId) {
     if (held == skills.end()) return;
     held->Clear();
     held->set_skillid(newSkillId);
+    *Emit(Type::ChangeSkill, side).mutable_skills() = skills;
+}
+
+void Board::RemoveSkill(int side, int skillId) {
+    auto& skills = *edit(side).mutable_skills();
+    skills.erase(std::ranges::find(skills, skillId, &battle::BattleSkill::skillid));
     *Emit(Type::ChangeSkill, side).mutable_skills() = skills;
 }
 

@@ -64,6 +64,7 @@ public:
     void SetHeroState(int side, int state);
     void SetSkill(int side, const battle::BattleSkill& skill);
     void ReplaceSkill(int side, int oldSkillId, int newSkillId);
+    void RemoveSkill(int side, int skillId);
     void SetRune(int side, const battle::BattleRune& rune);
     void ShowRune(int side, int runeId);
 
@@ -102,6 +103,7 @@ private:
     Cards& ListOf(Zone zone, int side);
     void Take(const Placed& placed);
     void Bury(const Card& card);
+    void SlipIntoDeck(int side, const Card& card);
     void RefillDeck(int side);
     void ShowDeck(int side);
     void ShowGraveyard(int side);

@@ -69,10 +69,8 @@ bool Board::AddToEquips(int side, const Card& card) {
 }
 
 void Board::ShuffleIntoDeck(int side, const Card& card) {
-    Cards& deck = *edit(side).mutable_deckcards();
-    if (deck.size() >= kMaxPile) return;
-    *deck.Add() = card;
-    if (!_record.scripted()) deck.SwapElements(Roll(deck.size()), deck.size() - 1);
+    if (player(side).deckcards_size() >= kMaxPile) return;
+    SlipIntoDeck(side, card);
     ShowDeck(side);
 }
 
@@ -238,13 +236,16 @@ void Board::Bury(const Card& card) {
     ShowGraveyard(card.ownerindex());
 }
 
+// At a random place, or in a scripted battle at the bottom.
+void Board::SlipIntoDeck(int side, const Card& card) {
+    Cards& deck = *edit(side).mutable_deckcards();
+    *deck.Add() = card;
+    if (!_record.scripted()) deck.SwapElements(Roll(deck.size()), deck.size() - 1);
+}
+
 void Board::RefillDeck(int side) {
     if (player(side).graveyardcards().empty()) return;
-    Cards& deck = *edit(side).mutable_deckcards();
-    for (int cardId : player(side).graveyardcards()) {
-        *deck.Add() = NewCard(side, cardId, false);
-        if (!_record.scripted()) deck.SwapElements(Roll(deck.size()), deck.size() - 1);
-    }
+    for (int cardId : player(side).graveyardcards()) SlipIntoDeck(side, NewCard(side, cardId, false));
     edit(side).clear_graveyardcards();
     ShowGraveyard(side);
     ShowDeck(side);

@@ -4,25 +4,25 @@
 
 #include "game/rules/CardIds.h"
 #include "game/rules/ChooseCardRule.h"
+#include "game/rules/SkillRules.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/SkillConfig.h"
 
 namespace Server::Combat {
 
 using CardRules::Side;
+using SkillRules::Obstacle;
+using SkillRules::UsableRuneAmong;
 using Kind = Move::Kind;
 
 namespace {
 
-constexpr int kUsableRuneColor = 2;
 // From this turn on, counting both sides', Exhaustion builds up so that every battle ends.
 constexpr int kFirstExhaustingTurn = 31;
 
-// The one rune that has a button; null when the fighter has none.
-const battle::BattleRune* UsableRuneOf(const battle::BattlePlayer& player) {
-    for (const battle::BattleRune& rune : player.runes())
-        if (RuneConfig::GetItem(rune.runeid())->color == kUsableRuneColor) return &rune;
-    return nullptr;
+bool IsSpent(const battle::BattleSkill& skill) {
+    const int uses = SkillConfig::GetItem(skill.skillid())->time;
+    return uses > 0 && skill.inttimes() >= uses;
 }
 
 std::vector<Move> ChoicesUnder(const std::optional<ChooseCardRule>& rule, const Side& side) {
@@ -62,7 +62,7 @@ std::vector<Move> Duel::LegalMoves() const {
     }
     for (const battle::BattleSkill& skill : side.self.skills())
         if (IsReady(skill)) moves.push_back({Kind::UseSkill, skill.skillid()});
-    if (const auto* rune = UsableRuneOf(side.self); rune && rune->cooldown() == 0)
+    if (const auto* rune = UsableRuneAmong(side.self.runes()); rune && rune->cooldown() == 0)
         moves.push_back({Kind::UseRune, rune->runeid()});
     moves.push_back({Kind::EndTurn});
     return moves;
@@ -80,11 +80,7 @@ std::vector<Move> Duel::Answers() const {
 
 bool Duel::IsReady(const battle::BattleSkill& skill) const {
     const Side side = Side::Of(_board.info(), SideInTurn());
-    const auto row = SkillConfig::GetItem(skill.skillid());
-    const bool isSpent = row->time > 0 && skill.inttimes() >= row->time;
-    if (isSpent || skill.cooldown() > 0 || row->cost > side.self.mp()) return false;
-    const auto rule = ChooseCardRule::ForSkill(skill.skillid());
-    return !rule || !ChoicesUnder(rule, side).empty();
+    return !IsSpent(skill) && skill.cooldown() == 0 && SkillRules::ObstacleTo(side, skill.skillid()) == Obstacle::None;
 }
 
 int Duel::CostOf(const Move& move) const {
@@ -105,6 +101,13 @@ bool Duel::Make(const Move& move) {
         case Kind::EndTurn: EndTurn(); break;
     }
     return true;
+}
+
+void Duel::PrepareSnapshot() {
+    _board.AskForSkill(kLocalSide, 0);
+    const auto skills = _board.player(kLocalSide).skills();
+    for (const battle::BattleSkill& skill : skills)
+        if (IsSpent(skill)) _board.RemoveSkill(kLocalSide, skill.skillid());
 }
 
 int Duel::WorthOfToken(int side, int tokenId) {
@@ -154,7 +157,7 @@ void Duel::FireSkill(int skillId, int chosenGuid) {
 
 void Duel::UseRune() {
     const int side = SideInTurn();
-    battle::BattleRune rune = *UsableRuneOf(_board.player(side));
+    battle::BattleRune rune = *UsableRuneAmong(_board.player(side).runes());
     rune.set_cooldown(RuneConfig::GetItem(rune.runeid())->cold);
     _board.SetRune(side, rune);
     _effects.Perform({side, SourceKind::Rune, rune.runeid(), rune.level()}, Trigger::Play);
@@ -199,7 +202,7 @@ void Duel::BeginTurn(int side) {
 }
 
 void Duel::CoolRune(int side) {
-    const battle::BattleRune* const held = UsableRuneOf(_board.player(side));
+    const battle::BattleRune* const held = UsableRuneAmong(_board.player(side).runes());
     if (!held || held->cooldown() == 0) return;
     battle::BattleRune rune = *held;
     rune.set_cooldown(rune.cooldown() - 1);

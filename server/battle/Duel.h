@@ -33,8 +33,9 @@ public:
     // False, and nothing changes, for a move that is not legal.
     bool Make(const Move& move);
     void Concede(int side) { _effects.Defeat(side); }
-    // Takes back a skill that waits for its card; nothing has been paid for it yet.
-    void WithdrawSkill() { _board.AskForSkill(kLocalSide, 0); }
+    // Undoes what a screen cannot rebuild from a snapshot: a skill that waits for its card, for which nothing has been
+    // paid yet, is taken back, and one that is used up, which would look ready again, leaves the bar.
+    void PrepareSnapshot();
 
     // The token's own estimate of what it is worth to its holder, in points of damage.
     int WorthOfToken(int side, int tokenId);

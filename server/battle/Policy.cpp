@@ -21,6 +21,7 @@ constexpr double kCurseWorth = -7;
 constexpr double kShacklesWorth = -30;
 constexpr double kEquipmentWorth = 16;
 constexpr double kItemWorth = 14;
+constexpr double kSlightestGain = 0.5;
 
 // Keeps free moves from dividing by zero, and still puts them first.
 constexpr double kCostOfAnyMove = 0.25;
@@ -102,7 +103,7 @@ std::vector<Trial> PlanTurn(const Duel& duel) {
     stored::BattleRecord now = duel.board().record();
     const double advantageNow = Advantage(now, side);
     // A hand that is full draws nothing, so then a card that does no harm is worth playing.
-    const double leastGain = duel.board().IsHandFull(side) ? -0.5 : 0.5;
+    const double leastGain = duel.board().IsHandFull(side) ? -kSlightestGain : kSlightestGain;
 
     std::vector<Trial> trials;
     for (const Move& move : duel.LegalMoves())

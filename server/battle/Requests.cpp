@@ -1,5 +1,4 @@
 // The player's moves, and the snapshots that put a client right again.
-#include "game/rules/CardIds.h"
 #include "protocol/login.pb.h"
 #include "server/battle/Battles.h"
 #include "server/battle/Bout.h"
@@ -28,8 +27,7 @@ bool IsShown(const Session& session) { return IsInBattle(session) || session.Rea
 
 // Without a battle to show it tells the client to forget the one that it holds.
 void PushSnapshot(Session& session) {
-    // A rebuilt screen knows nothing of a skill that waits for its card.
-    if (IsInBattle(session)) Bout(session).duel().WithdrawSkill();
+    if (IsInBattle(session)) Bout(session).duel().PrepareSnapshot();
     battle::S2CBattleInfo snapshot;
     if (IsShown(session)) *snapshot.mutable_info() = session.Read<BattleRecord>().info();
     session.Send(snapshot);
@@ -45,19 +43,6 @@ void PutClientRight(Session& session) {
     }
     PushSnapshot(session);
     session.Send(login::S2CReconnect());
-}
-
-// A rebuilt screen shows the once-a-battle skill as ready; its button greys when it is told the same state again.
-void GreySpentSkill(Session& session) {
-    if (!IsInBattle(session)) return;
-    for (const battle::BattleSkill& skill : session.Read<BattleRecord>().info().players(Combat::kLocalSide).skills()) {
-        if (skill.skillid() != SkillId::LastRites || skill.inttimes() == 0) continue;
-        battle::S2CBattleEvent batch;
-        battle::BattleEvent& event = *batch.add_evts();
-        event.set_type(static_cast<int>(BattleEventType::UpdateSkill));
-        *event.mutable_skill() = skill;
-        session.Send(batch);
-    }
 }
 
 template <class Request>
@@ -79,7 +64,7 @@ void RegisterBattles(Features& features) {
     // These lock nothing, and the client sends them for every click.
     OnMove(features, Kind::Choose, &battle::C2SBattleChooseCard::guid);
     OnMove(features, Kind::Pick, &battle::C2SBattleSelectCards::cardid);
-    OnMove(features, Kind::UseSkill, &battle::C2SUseBattleSkill::skillid, GreySpentSkill);
+    OnMove(features, Kind::UseSkill, &battle::C2SUseBattleSkill::skillid);
     OnMove(features, Kind::UseRune, &battle::C2SUseBattleRune::runeid);
 
     features.OnLogin(PushOrder::Battle, [](Session& session) {

@@ -6,6 +6,7 @@
 #include "game/core/BuffAnim.h"
 #include "game/core/CoinAnim.h"
 #include "game/core/EffectPlayer.h"
+#include "game/core/EffectSound.h"
 #include "game/core/PageAnim.h"
 #include "game/core/shell/PanelLoading.h"
 #include "game/core/shell/PanelLogin.h"
@@ -23,7 +24,8 @@
 void RegisterAllComponents() {
     RegisterPlatformComponents();
     RegisterFrameworkComponents();
-    RegisterComponents<AnimationPlayer, AudioButton, BuffAnim, CoinAnim, EffectPlayer, PageAnim, UIFrameAnim>();
+    RegisterComponents<AnimationPlayer, AudioButton, BuffAnim, CoinAnim, EffectPlayer, EffectSound, PageAnim,
+                       UIFrameAnim>();
     RegisterComponents<PanelLoading, PanelLogin, PanelNetHoldOn, PanelReconnect, PanelUserAgreement>();
     RegisterCommonComponents();
     RegisterBattleComponents();

@@ -3,6 +3,15 @@
 
 namespace BattleText {
 
-enum Id { EndTurn = 1400, EnemyTurn = 1401, HandTip = 1419, DrawTip = 1420 };
+enum Id {
+    EndTurn = 1400,
+    EnemyTurn = 1401,
+    ChooseACard = 1406,
+    HandTip = 1419,
+    DrawTip = 1420,
+    NotYourTurn = 1421,
+    NotEnoughMana = 1422,
+    NothingToChoose = 1423,
+};
 
 }  // namespace BattleText

@@ -129,8 +129,12 @@ TEST_F(Battles, AReconnectTakesBackASkillThatWaitsForItsCard) {
 TEST_F(Battles, TheOnceABattleSkillWorksOnce) {
     Start([](BattleSetup& setup) { setup.self.hp = 10; }, 104);
     Send<C2SUseBattleSkill>("skillId: 1005");
-    EXPECT_EQ(LastEvent(Send<C2SUseBattleSkill>("skillId: 1005")).skill().skillid(), SkillId::LastRites);
+    Send<C2SUseBattleSkill>("skillId: 1005");
     EXPECT_EQ(State().players(0).hp(), 40);
+
+    const battle::BattleInfo rebuilt = Reconnect().Last<S2CBattleInfo>().info();
+    ASSERT_EQ(rebuilt.players(0).skills_size(), 1) << "a rebuilt screen would show it as ready";
+    EXPECT_NE(rebuilt.players(0).skills(0).skillid(), SkillId::LastRites);
 }
 
 TEST_F(Battles, AHeroBringsItsTrainingRunesAndMercenary) {

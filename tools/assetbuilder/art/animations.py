@@ -37,7 +37,9 @@ def animation(recipe, canvases, order, rate, loop):
     meta = {"scale": recipe.positive("scale", 1)}
     frames = [Asset(f"{recipe.path}/{index}.png", Picture(canvas.svg(meta["scale"])), meta)
               for index, canvas in enumerate(canvases)]
-    template = tag("Image", script="UIFrameAnim", size=f"{canvases[0].width:g} {canvases[0].height:g}",
+    sound = recipe.option("sound")
+    scripts = {"script": "UIFrameAnim EffectSound", "audioName": sound} if sound else {"script": "UIFrameAnim"}
+    template = tag("Image", **scripts, size=f"{canvases[0].width:g} {canvases[0].height:g}",
                    textures=" ".join(frames[index].path for index in order),
                    frame=max(1, round(recipe.positive("fps", rate))), loop=str(recipe.flag("loop", loop)).lower())
     return [*frames, Asset(recipe.path, Literal(template.encode()), bundle=recipe.path, is_template=True)]

@@ -153,7 +153,7 @@ void PanelBattle::RefreshEndTurnButton() {
     const bool inTurn = self().playerInfo().isinturn();
     btnEndTurn->SetUsable(inTurn && !_turnBtnLock);
     textEndTurn->SetText(Text::Get(inTurn ? BattleText::EndTurn : BattleText::EnemyTurn));
-    endTurnGlow->SetActive(btnEndTurn->interactable() && isIdle() && !self().HasUsableCard());
+    endTurnGlow->SetActive(btnEndTurn->interactable() && isIdle() && !self().HasMoveLeft());
 }
 
 void PanelBattle::OnBtnEndTurnClick() {

@@ -68,7 +68,7 @@ private:
     Handle<Image> backdrop;
     Handle<Button> btnSetting, btnEndTurn, btnWin;
     Handle<Label> textEndTurn;
-    Handle<Node> endTurnGlow;  // lit when no card is left to play
+    Handle<Node> endTurnGlow;  // lit when no move is left
     Handle<UIFrameAnim> selfTurnAnim, enemyTurnAnim;
 
     Record<battle::BattleInfo> _battleInfo;  // the snapshot that the screen was built from

@@ -9,6 +9,7 @@
 #include "game/tables/DmgTypeConfig.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MonsterConfig.h"
+#include "game/tables/SkillConfig.h"
 #include "game/tables/Text.h"
 #include "game/tables/TokenConfig.h"
 #include "game/tables/Value.h"
@@ -161,12 +162,14 @@ void ViewBattlePlayerInfo::UpdateHp(int hp) {
 
 void ViewBattlePlayerInfo::ShowHpChange(int hp) {
     const int64_t gain = int64_t{hp} - playerInfo().hp();
-    if (gain > 0)
-        hpAddTextsParent->ShowHeal(Format("+{0}", gain));
-    else if (gain < 0 && hp <= 0)
+    if (gain > 0) {
+        hpAddTextsParent->Show(Format("+{0}", gain), "AddHp");
+        AudioManager::inst().Play("hp_up");
+    } else if (gain < 0 && hp <= 0) {
         hurtTextsParent->ShowDamage(Text::Get(Text::FinishingBlow), true);
-    else if (gain < 0)
+    } else if (gain < 0) {
         hurtTextsParent->ShowDamage(ToText(-gain), -gain >= kBigNumberLoss);
+    }
 }
 
 void ViewBattlePlayerInfo::UpdateMaxHp(int hpMax) {
@@ -216,7 +219,7 @@ void ViewBattlePlayerInfo::AddToken(int tokenId, int value) {
     token.set_tokenid(tokenId);
     token.set_intparam(value);
     KeyedList::ReplaceOrAppend(*EditPlayer().mutable_tokens(), &BattleToken::tokenid, token);
-    RefreshTokens();
+    RefreshTokens(tokenId);
     RefreshHandCards();
 }
 
@@ -228,7 +231,7 @@ void ViewBattlePlayerInfo::UpdateToken(int tokenId, int value) {
         if (fell) showTokenBuffAni(tokenId);
         token->set_intparam(value);
     }
-    RefreshTokens();
+    RefreshTokens(tokenId);
     RefreshHandCards();
 }
 
@@ -244,10 +247,11 @@ void ViewBattlePlayerInfo::showTokenBuffAni(int tokenId) {
     IsBuff(*token) ? addAni->Play(*token, "Anim/zybuff") : deAni->Play(*token, "Anim/jybuff");
 }
 
-void ViewBattlePlayerInfo::RefreshTokens() {
-    tokenList->Show<ViewBattleToken>(playerInfo().tokens(), [this](ViewBattleToken& view, const BattleToken& token) {
+void ViewBattlePlayerInfo::RefreshTokens(int changedTokenId) {
+    tokenList->Show<ViewBattleToken>(playerInfo().tokens(), [&](ViewBattleToken& view, const BattleToken& token) {
         if (!TokenConfig::Find(token.tokenid())) return view.SetActive(false);
         view.Init(token.tokenid(), token.intparam(), [this](int tokenId) { showBuffView(tokenId); });
+        if (token.tokenid() == changedTokenId) view.Pop();
     });
 }
 
@@ -256,16 +260,38 @@ void ViewBattlePlayerInfo::RefreshTokens() {
 void ViewBattlePlayerInfo::ChangeSkill(const google::protobuf::RepeatedPtrField<battle::BattleSkill>& skills) {
     *EditPlayer().mutable_skills() = skills;
     if (viewSkill) viewSkill->Init(playerInfo().skills(), playerInfo().runes());
+    RefreshSkillBar();
 }
 
 void ViewBattlePlayerInfo::UpdateSkill(const battle::BattleSkill& skill) {
-    KeyedList::Replace(*EditPlayer().mutable_skills(), &battle::BattleSkill::skillid, skill);
+    auto& skills = *EditPlayer().mutable_skills();
+    if (const auto held = KeyedList::Locate(skills, &battle::BattleSkill::skillid, skill.skillid());
+        held != skills.end()) {
+        // Any other update counts a cool-down off.
+        if (held->cooldown() == 0) AnnounceSkill(skill.skillid());
+        *held = skill;
+    }
     if (viewSkill) viewSkill->UpdateSkill(skill);
+    RefreshSkillBar();
+}
+
+// A skill lays no card on the table, so without this its effects would seem to come from nowhere.
+void ViewBattlePlayerInfo::AnnounceSkill(int skillId) {
+    const auto skill = SkillConfig::Find(skillId);
+    if (!skill) return;
+    skillTextsParent->Show(skill->name, "Skill");
+    lunge->Play("Lunge");
+    AudioManager::inst().Play("skill");
 }
 
 void ViewBattlePlayerInfo::UpdateRune(const battle::BattleRune& rune) {
     const bool worn = KeyedList::Replace(*EditPlayer().mutable_runes(), &battle::BattleRune::runeid, rune);
     if (worn && viewSkill) viewSkill->UpdateRune(rune);
+    RefreshSkillBar();
+}
+
+void ViewBattlePlayerInfo::RefreshSkillBar() {
+    if (isSelf && viewSkill) viewSkill->ShowReadiness(rules(), _isChoosing);
 }
 
 void ViewBattlePlayerInfo::TriggerRune(int runeId) { runeTrigger->Play(runeId); }
@@ -273,7 +299,8 @@ void ViewBattlePlayerInfo::TriggerRune(int runeId) { runeTrigger->Play(runeId); 
 void ViewBattlePlayerInfo::Describe(Schema& schema) const {
     BIND_VALUES(isSelf, isBigMode);
     BIND_FIELDS(listHandCards, equipParent, itemParent, itemTarget, cardPool, graveyardPos);
-    BIND_FIELDS(animPlayer, lunge, turnMark, hurtEffect, hurtTextsParent, hpAddTextsParent, addAni, deAni, runeTrigger);
+    BIND_FIELDS(animPlayer, lunge, turnMark, hurtEffect, addAni, deAni, runeTrigger);
+    BIND_FIELDS(hurtTextsParent, hpAddTextsParent, skillTextsParent);
     BIND_FIELDS(imgHP, imgHPTrail, imgMP, textName, textHP, textMP, hpTrigger, mpTrigger, tokenList, buff);
     BIND_FIELDS(textDrawCardCount, textDeckCount, textGraveyardCount);
     BIND_OPTIONAL_FIELDS(heroPos, monsterPos, imgPortrait, tipsTrigger, viewSkill, handCardInfo, textHandCardCount);

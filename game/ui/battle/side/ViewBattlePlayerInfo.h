@@ -115,7 +115,8 @@ public:
     void UseCard(int guid);
     void UseEquip(int guid);
     void SetHandCardsLockState(bool isLock);
-    bool HasUsableCard() const;
+    // A hand card, a skill or the rune can still be used.
+    bool HasMoveLeft() const;
     // Lights the drop area or the equipment column, whichever `target` is; null lights neither.
     void ShowDropHint(const Node* target);
     // Only the hand card at that position may be dragged; `callback` runs when a card is next played.
@@ -141,8 +142,10 @@ private:
     void ShowHpChange(int hp);
     void RefreshHp();
     void RefreshMp();
-    void RefreshTokens();
+    void RefreshTokens(int changedTokenId = 0);
     void RefreshTurnMark();
+    void RefreshSkillBar();
+    void AnnounceSkill(int skillId);
     void showTokenBuffAni(int tokenId);
 
     void LayOutCards();
@@ -183,7 +186,7 @@ private:
     Handle<Animator> lunge;
     Handle<Node> heroPos, monsterPos, turnMark;
     Handle<EffectPlayer> hurtEffect;
-    Handle<FloatingNumbers> hurtTextsParent, hpAddTextsParent;
+    Handle<FloatingNumbers> hurtTextsParent, hpAddTextsParent, skillTextsParent;
     Handle<BuffAnim> addAni, deAni;
     Handle<ViewRuneTrigger> runeTrigger;
 

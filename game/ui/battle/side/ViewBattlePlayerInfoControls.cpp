@@ -68,8 +68,9 @@ void ViewBattlePlayerInfo::SetHandCardsLockState(bool isLock) {
         for (const auto& view : *views) view->lockState = isLock;
 }
 
-bool ViewBattlePlayerInfo::HasUsableCard() const {
-    return std::any_of(_handCardList.begin(), _handCardList.end(), [](const auto& view) { return view->_usable(); });
+bool ViewBattlePlayerInfo::HasMoveLeft() const {
+    if (viewSkill && viewSkill->HasReadyButton()) return true;
+    return std::ranges::any_of(_handCardList, [](const auto& view) { return view->_usable(); });
 }
 
 void ViewBattlePlayerInfo::ShowDropHint(const Node* target) {

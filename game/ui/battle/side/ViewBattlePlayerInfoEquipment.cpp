@@ -1,4 +1,5 @@
 // A side's equipment being put on, taken off, stolen and given back. A guid that names no card is passed over.
+#include "game/core/AudioManager.h"
 #include "game/models/KeyedList.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
@@ -33,6 +34,7 @@ Routine ViewBattlePlayerInfo::OnUseEquip(int guid) {
     *EditPlayer().add_equips() = *card;
     if (ViewHandCard* view = RemoveViewHandCard(guid)) {
         view->MoveUnder(equipParent->node());
+        AudioManager::inst().Play("card_equip");
         co_await view->UseCard();
     }
     RefreshHandCards();

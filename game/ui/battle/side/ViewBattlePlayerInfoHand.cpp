@@ -1,5 +1,6 @@
 // A side's cards on their ways between deck, hand, item bar, central row and graveyard. Each routine first brings the
 // snapshot up to date and then moves the views; a guid that names no card is passed over.
+#include "game/core/AudioManager.h"
 #include "game/models/KeyedList.h"
 #include "game/rules/CardIds.h"
 #include "game/tables/Value.h"
@@ -128,6 +129,8 @@ void ViewBattlePlayerInfo::RefreshHandCards(int state) {
     for (const Views* views : {&_handCardList, &_itemCardList})
         for (const auto& view : *views)
             if (!view->showsBack()) view->RefreshCard(state);
+    // Whatever changes which cards can be played may do the same for skills.
+    RefreshSkillBar();
 }
 
 void ViewBattlePlayerInfo::RefreshHandCardCount() {
@@ -213,6 +216,7 @@ Routine ViewBattlePlayerInfo::OnUseCard(int guid) {
     if (view->node().parent() != &battleCardList->node()) {
         view->MoveUnder(battleCardList->node());
         battleCardList->SetLayoutHorizontal(true);
+        AudioManager::inst().Play("card_place");
         co_await view->UseCard();
     }
     lunge->Play("Lunge");

@@ -37,6 +37,7 @@ void BattleSkillItem::OnClick() {
     if (isCold || isEnemy || _isLock) return;
     VelmoraSDK::inst().Report("act_combatskill_1");
     ModelBattle::inst().C2SUseBattleSkill(skill.skillid());
+    ExplainObstacle();
 }
 
 void BattleSkillItem::Describe(Schema& schema) const {

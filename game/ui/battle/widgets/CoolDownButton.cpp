@@ -1,9 +1,19 @@
 #include "game/ui/battle/widgets/CoolDownButton.h"
 
+#include "game/core/ModelMessage.h"
 #include "game/core/UIFrameAnim.h"
+#include "game/ui/battle/BattleText.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+using SkillRules::Obstacle;
+
+namespace {
+
+constexpr Color kHeldBackShade{0.5f, 0.48f, 0.56f, 1};
+
+}  // namespace
 
 void CoolDownButton::OnCreate() {
     turnToNormal->onFinished.Subscribe(this, [this] { turnToNormal->SetActive(false); });
@@ -22,8 +32,24 @@ bool CoolDownButton::ShowCoolDown(int turns, bool isInit) {
     return true;
 }
 
+void CoolDownButton::ShowObstacle(Obstacle obstacle) {
+    _obstacle = obstacle;
+    readyGlow->SetActive(isReady());
+    icon->SetShade(obstacle == Obstacle::None ? Color::white : kHeldBackShade);
+}
+
+void CoolDownButton::ExplainObstacle() const {
+    switch (_obstacle) {
+        case Obstacle::NotInTurn: return ShowToast(BattleText::NotYourTurn);
+        case Obstacle::NoMana: return ShowToast(BattleText::NotEnoughMana);
+        case Obstacle::NothingToChoose: return ShowToast(BattleText::NothingToChoose);
+        case Obstacle::ChoicePending: return ShowToast(BattleText::ChooseACard);
+        case Obstacle::None: break;
+    }
+}
+
 void CoolDownButton::Describe(Schema& schema) const {
-    BIND_FIELDS(icon, turnToCold, turnToNormal, textCoolDown);
+    BIND_FIELDS(icon, turnToCold, turnToNormal, textCoolDown, readyGlow);
     BIND_VALUES(isEnemy);
     BIND_ACTIONS(OnClick);
 }

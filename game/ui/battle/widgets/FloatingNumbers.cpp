@@ -29,7 +29,7 @@ Animator& FloatingNumbers::TakeNumber(const std::string& text) {
     return number;
 }
 
-void FloatingNumbers::ShowHeal(const std::string& text) { TakeNumber(text).Play("AddHp"); }
+void FloatingNumbers::Show(const std::string& text, const std::string& state) { TakeNumber(text).Play(state); }
 
 void FloatingNumbers::ShowDamage(const std::string& text, bool big) {
     Animator& number = TakeNumber(text);

@@ -9,7 +9,8 @@ class Animator;
 
 class FloatingNumbers : public Component {
 public:
-    void ShowHeal(const std::string& text);
+    // `state` names its animation in the template.
+    void Show(const std::string& text, const std::string& state);
     // A big number is yellow and grows.
     void ShowDamage(const std::string& text, bool big);
 

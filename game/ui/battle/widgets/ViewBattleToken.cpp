@@ -4,8 +4,15 @@
 #include "game/ui/common/tips/Tip.h"
 #include "game/ui/common/tips/ToolTip.h"
 #include "platform/template/Schema.h"
+#include "platform/time/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+namespace {
+
+constexpr float kPopScale = 1.9f, kPopSeconds = 0.45f;
+
+}  // namespace
 
 void ViewBattleToken::Init(int tokenId, int count, std::function<void(int)> onClick) {
     const auto token = TokenConfig::GetItem(tokenId);
@@ -18,6 +25,12 @@ void ViewBattleToken::Init(int tokenId, int count, std::function<void(int)> onCl
     icon->SetSprite(token->picture);
     icon->SetNativeSize();
     if (node().Get<ToolTip>()) SetTip(*this, [token] { return Tip::Simple(token->name, TokenDesc(*token)); });
+}
+
+void ViewBattleToken::Pop() {
+    Tween::Kill(icon->node());
+    icon->node().SetScale(kPopScale);
+    Tween::Scale(icon->node(), 1, kPopSeconds);
 }
 
 void ViewBattleToken::OnPointerClick(const PointerEvent& event) {

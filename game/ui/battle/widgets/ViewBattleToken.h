@@ -16,6 +16,8 @@ public:
     int tokenId() const { return _tokenId; }
     // A token without a row changes nothing.
     void Init(int tokenId, int count, std::function<void(int tokenId)> onClick = {});
+    // Draws the eye to a change.
+    void Pop();
 
     void OnPointerClick(const PointerEvent& event) override;
     void Describe(Schema& schema) const override;

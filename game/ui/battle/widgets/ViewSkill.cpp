@@ -1,6 +1,5 @@
 #include "game/ui/battle/widgets/ViewSkill.h"
 
-#include "game/tables/RuneConfig.h"
 #include "game/ui/battle/widgets/BattleRuneItem.h"
 #include "game/ui/battle/widgets/BattleSkillItem.h"
 #include "platform/template/Schema.h"
@@ -8,20 +7,14 @@
 
 namespace {
 
-constexpr int kUsableRuneColor = 2;
 constexpr int kWidestFrame = 3;
-
-bool IsUsableRune(const battle::BattleRune& rune) {
-    const auto row = RuneConfig::Find(rune.runeid());
-    return row && row->color == kUsableRuneColor;
-}
 
 }  // namespace
 
 void ViewSkill::Init(const google::protobuf::RepeatedPtrField<battle::BattleSkill>& skills,
                      const google::protobuf::RepeatedPtrField<battle::BattleRune>& runes) {
     int buttons = skills.size();
-    if (const auto rune = std::find_if(runes.begin(), runes.end(), IsUsableRune); rune != runes.end()) {
+    if (const battle::BattleRune* rune = SkillRules::UsableRuneAmong(runes)) {
         ++buttons;
         runeItem->Init(*rune);
         runeItem->SetActive(true);
@@ -53,6 +46,21 @@ void ViewSkill::UpdateRune(const battle::BattleRune& rune) {
 
 void ViewSkill::SetLock(bool isLock) {
     for (BattleSkillItem* item : skillItems()) item->SetLock(isLock);
+}
+
+void ViewSkill::ShowReadiness(const CardRules::Side& side, bool isChoosing) {
+    using SkillRules::Obstacle;
+    const Obstacle toAll = isChoosing             ? Obstacle::ChoicePending
+                           : side.self.isinturn() ? Obstacle::None
+                                                  : Obstacle::NotInTurn;
+    runeItem->ShowObstacle(toAll);
+    for (BattleSkillItem* item : skillItems())
+        item->ShowObstacle(toAll != Obstacle::None ? toAll : SkillRules::ObstacleTo(side, item->skill.skillid()));
+}
+
+bool ViewSkill::HasReadyButton() const {
+    const auto isReady = [](const CoolDownButton* button) { return button->activeAndEnabled() && button->isReady(); };
+    return isReady(runeItem.get()) || std::ranges::any_of(skillItems(), isReady);
 }
 
 void ViewSkill::Describe(Schema& schema) const { BIND_FIELDS(back, itemList, runeItem); }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/ui/UIList.h"
-#include "protocol/battle.pb.h"
+#include "game/rules/CardRules.h"
 
 class BattleRuneItem;
 class BattleSkillItem;
@@ -16,6 +16,9 @@ public:
     void UpdateSkill(const battle::BattleSkill& skill);
     void UpdateRune(const battle::BattleRune& rune);
     void SetLock(bool isLock);
+    // Lights the buttons that can be used now and dims those that cannot.
+    void ShowReadiness(const CardRules::Side& side, bool isChoosing);
+    bool HasReadyButton() const;
 
     void Describe(Schema& schema) const override;
 

@@ -1,5 +1,6 @@
 // What the player can do on the battle screen, and what it refuses.
 #include "game/tables/TokenConfig.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/common/cards/CardItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -151,6 +152,23 @@ TEST_F(BattleControls, SkillsAndTheRuneActOnlyWhileTheyAreReady) {
     EXPECT_EQ(seen.sent.messages.size(), 1u);
     EXPECT_EQ(seen.sent.Last<battle::C2SUseBattleSkill>().skillid(), 1011);
     WaitUntilGone("self/runeTrigger");
+}
+
+TEST_F(BattleControls, ASkillGlowsWhileItCanBeUsedAndElseSaysWhyNot) {
+    Enter(Format("skills {{ skillId: {0} }} skills {{ skillId: {1} }}", SkillId::LastRites, SkillId::Transmute));
+    const auto answerTo = [&](const std::string& skill) {
+        EXPECT_FALSE(IsShown(skill + "/readyGlow"));
+        seen = {};
+        Click(skill);
+        return seen.toasts;
+    };
+    EXPECT_TRUE(IsShown("self/skill[0]/readyGlow") && !IsShown("endTurnGlow"));
+    EXPECT_THAT(answerTo("self/skill[1]"), ElementsAre(Text::Get(BattleText::NothingToChoose)));
+    Play(Evt(Type::UpdateMp, 0, {0, 0}));
+    EXPECT_THAT(answerTo("self/skill[0]"), ElementsAre(Text::Get(BattleText::NotEnoughMana)));
+    EXPECT_TRUE(IsShown("endTurnGlow"));
+    Play(Evt(Type::SwitchTurn, 1));
+    EXPECT_THAT(answerTo("self/skill[0]"), ElementsAre(Text::Get(BattleText::NotYourTurn)));
 }
 
 TEST_F(BattleControls, TheDeckIsListedByKindAndTheGraveyardAsItLies) {

@@ -55,6 +55,23 @@ TEST_F(BattleEvents, PlainHitsGrowWithTheirDamage) {
     }
 }
 
+TEST_F(BattleEvents, AnEffectThatBringsItsOwnSoundPlaysItOnceForEachHit) {
+    Enter();
+    for (int hits = 1; hits <= 2; ++hits) {
+        Play(Evt(Type::Hurt, 0, {1, 5, Element::Holy}));
+        Wait(1);
+        EXPECT_EQ(std::ranges::count(seen.sounds, "attack_holy"), hits);
+    }
+}
+
+TEST_F(BattleEvents, ASkillIsNamedWhenItIsUsedButNotWhileItCoolsDown) {
+    Enter({}, "skills { skillId: 2001 }");
+    Play(Evt(Type::UpdateSkill, 1, {}, "skill { skillId: 2001 coolDown: 1 }"));
+    EXPECT_EQ(TextOf("enemy/skillTextsParent"), "Rally");
+    Play(Evt(Type::UpdateSkill, 1, {}, "skill { skillId: 2001 }"));
+    EXPECT_EQ(ShownChildren("enemy/skillTextsParent"), 1);
+}
+
 TEST_F(BattleEvents, NumbersTellWhatHealthWasLostOrGainedAndAreUsedAgain) {
     Enter();
     struct Case {
