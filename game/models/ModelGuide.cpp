@@ -17,6 +17,11 @@ constexpr std::string_view kSaveOnlyTarget = "2";
 
 void ModelGuide::Init() { Listen(&ModelGuide::S2CGuideData); }
 
+// The server may have moved the step, and a rebuilt battle screen knows nothing of the one that is shown.
+void ModelGuide::OnReconnect() {
+    if (PanelManager::inst().IsOpen(kOverlay)) OpenGuide();
+}
+
 void ModelGuide::S2CGuideData(const guide::S2CGuideData& msg) {
     Log::Info("服务器保存的guideId:{0}", msg.data().curguideid());
     data = RecordIf(msg.has_data(), msg.data());

@@ -16,6 +16,7 @@ public:
     int64_t clickTime = 0;    // kept for the overlay: the server time at which the last step was ended
 
     void Init() override;
+    void OnReconnect() override;
 
     int curGuideId() const { return data->curguideid(); }
     bool IsInGuide() const;

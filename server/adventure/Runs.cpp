@@ -20,6 +20,7 @@ void RegisterAreas(Features& features);
 void RegisterAwards(Features& features);
 void RegisterCellOptions(Features& features);
 void RegisterFights(Features& features);
+void RegisterLessons(Features& features);
 void RegisterRunCards(Features& features);
 void RegisterRunMissions(Features& features);
 
@@ -135,6 +136,7 @@ void RegisterAdventure(Features& features) {
     RegisterAwards(features);
     RegisterCellOptions(features);
     RegisterFights(features);
+    RegisterLessons(features);
     RegisterRunCards(features);
     RegisterRunMissions(features);
 }

@@ -43,12 +43,6 @@ void CountLoginDay(Session& session) {
     PushPlayerInfo(session);
 }
 
-void PushGuide(Session& session) {
-    guide::S2CGuideData push;
-    *push.mutable_data() = session.Read<guide::GuideData>();
-    session.Send(push);
-}
-
 void SaveGuide(Session& session, const guide::C2SSaveGuide& request) {
     Require(IsInTutorial(session), "the tutorial is over");
     Require(request.guideid() > 0, "no step");
@@ -108,6 +102,12 @@ void RegisterProfile(Features& features) {
 }
 
 bool IsInTutorial(const Session& session) { return session.Read<guide::GuideData>().curguideid() != kTutorialFinished; }
+
+void PushGuide(Session& session) {
+    guide::S2CGuideData push;
+    *push.mutable_data() = session.Read<guide::GuideData>();
+    session.Send(push);
+}
 
 void PushServerTime(Session& session) {
     system_::S2CServerTime push;

@@ -12,6 +12,7 @@ void RegisterProfile(Features& features);
 
 // Whether the player has yet to finish the tutorial.
 bool IsInTutorial(const Session& session);
+void PushGuide(Session& session);
 // Sets the client's clock to the server's.
 void PushServerTime(Session& session);
 // Sends the whole PlayerInfo again.

@@ -5,6 +5,15 @@
 #include "game/ui/common/cards/PanelCardInfo.h"
 #include "game/ui/common/cards/PanelCardInfoUpgrade.h"
 #include "game/ui/common/cards/PanelCardUnlock.h"
+#include "game/ui/common/guide/PanelGuide.h"
+#include "game/ui/common/guide/UIGuideArrow.h"
+#include "game/ui/common/guide/UIGuideDrag.h"
+#include "game/ui/common/guide/UIGuideSpotlight.h"
+#include "game/ui/common/guide/UIGuideStep.h"
+#include "game/ui/common/guide/UIGuideText.h"
+#include "game/ui/common/guide/UIGuideTrigger.h"
+#include "game/ui/common/guide/UIPassEvent.h"
+#include "game/ui/common/guide/UIViewChangeName.h"
 #include "game/ui/common/icons/AblityItem.h"
 #include "game/ui/common/icons/CoinItem.h"
 #include "game/ui/common/icons/PanelItemGet.h"
@@ -44,6 +53,7 @@ void RegisterCommonComponents() {
     RegisterComponents<PanelTopMessage>();
     RegisterComponents<CardItem, PanelCardInfo, PanelCardInfoUpgrade, PanelCardUnlock>();
     RegisterComponents<AblityItem, CoinItem, PanelItemGet, Purse, SkillItem, TextIcon, UIViewItem>();
+    RegisterComponents<PanelGuide, UIGuideArrow, UIGuideDrag, UIGuideSpotlight, UIGuideStep, UIGuideText, UIGuideTrigger, UIPassEvent, UIViewChangeName>();
     RegisterComponents<DropDown, PanelNormalTip, TextItem>();
     RegisterComponents<CustomHorizontalLayoutGroup, OutlineEx, Pager, UIDragTarget>();
     RegisterComponents<FixedTip, PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,

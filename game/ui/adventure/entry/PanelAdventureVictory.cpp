@@ -1,5 +1,6 @@
 #include "game/ui/adventure/entry/PanelAdventureVictory.h"
 
+#include "game/tables/GuideSteps.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelGuide.h"
@@ -16,9 +17,6 @@
 #include "protocol/adventure.pb.h"
 
 namespace {
-
-// The tutorial step that the first run ends with.
-constexpr int kHomecomingStep = 10003;
 
 void ShowRuneStone(Image& icon, int stoneGuid) {
     const auto stone = ModelPlayer::inst().GetRuneStoneInfo(stoneGuid);
@@ -59,7 +57,7 @@ void PanelAdventureVictory::ShowHero(int heroId) {
 }
 
 void PanelAdventureVictory::OnSureClick() {
-    if (ModelGuide::inst().IsInGuide()) ModelGuide::inst().Next(kHomecomingStep, false, false);
+    if (ModelGuide::inst().IsInGuide()) ModelGuide::inst().Next(GuideStep::EndOfRun, false, false);
     Log::Info("回到主界面···········");
     OnClose();
     GameStateManager::inst().EnterState(GameState::Main);

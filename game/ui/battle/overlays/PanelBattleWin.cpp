@@ -1,5 +1,6 @@
 #include "game/ui/battle/overlays/PanelBattleWin.h"
 
+#include "game/tables/GuideSteps.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/HerogrowConfig.h"
@@ -8,12 +9,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/battle.pb.h"
-
-namespace {
-
-constexpr int kStepThatOutlastsBattles = 10004;
-
-}  // namespace
 
 void PanelBattleWin::OnOpen(const Params& param) {
     BattleOverlay::OnOpen(param);
@@ -37,7 +32,7 @@ void PanelBattleWin::ShowHero() {
 
 void PanelBattleWin::ReportToTutorial() {
     ModelGuide& guide = ModelGuide::inst();
-    if (!guide.IsInGuide() || guide.curGuideId() == kStepThatOutlastsBattles) return;
+    if (!guide.IsInGuide() || guide.curGuideId() == GuideStep::Homecoming) return;
     Log::Info("战斗完成，当前引导：：：{0}", guide.curGuideId());
     guide.Next(guide.curGuideId(), true, true);
 }

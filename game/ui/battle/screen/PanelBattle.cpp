@@ -98,6 +98,10 @@ bool PanelBattle::isIdle() const { return _evtsQueue.empty() && !self().isInEven
 
 bool PanelBattle::isFinished() const { return btnWin->node().activeSelf(); }
 
+bool PanelBattle::awaitsPlayer() const {
+    return isFinished() || (_battleInfo && isIdle() && self().playerInfo().isinturn());
+}
+
 void PanelBattle::LockGuideCard(int index, std::function<void()> callback) {
     self().LockGuideCard(index, std::move(callback));
 }
@@ -183,8 +187,6 @@ void PanelBattle::OnBattleReconnect() {
     // The base's close: the screen's own tweens end with it, and those of other screens go on.
     UIPanel::OnClose();
     PanelManager::inst().OpenPanel<PanelBattle>();
-    // A step that waits for a card or for the result had told the old screen so.
-    ModelGuide::inst().OpenGuide();
 }
 
 void PanelBattle::OnBtnSettingClick() {

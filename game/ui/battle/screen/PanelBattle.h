@@ -33,6 +33,8 @@ public:
     // No event is playing or waiting.
     bool isIdle() const;
     bool isFinished() const;
+    // It is the player's move, or the battle is over.
+    bool awaitsPlayer() const;
 
     // Only the hand card at `index` may be dragged; `callback` runs once, when a card is next dropped to be played.
     void LockGuideCard(int index, std::function<void()> callback);

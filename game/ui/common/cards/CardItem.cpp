@@ -1,5 +1,6 @@
 #include "game/ui/common/cards/CardItem.h"
 
+#include "game/tables/GuideSteps.h"
 #include "framework/ui/PanelManager.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/CardConfig.h"
@@ -15,10 +16,6 @@
 #include "platform/ui/ScrollView.h"
 
 namespace {
-
-// Tutorial steps: one points at a card that is only to be picked, the other at the upgrade popup.
-constexpr int kStepWithoutPopup = 6003;
-constexpr int kStepInUpgradePopup = 60021;
 
 constexpr float kHoverSwell = 10;
 
@@ -91,10 +88,10 @@ void CardItem::OnPointerClick(const PointerEvent& event) {
 void CardItem::ShowCardTips(CardlockConfig::Row cardLockCfg) {
     auto& guide = ModelGuide::inst();
     Log::Info("当前引导ID::{0}", guide.curGuideId());
-    if (guide.curGuideId() == kStepWithoutPopup) return;
+    if (guide.curGuideId() == GuideStep::TakeCard) return;
     guide.ReportTargetUsed();
 
-    if (isShowUpgrade && (_upgradeCost != 0 || guide.curGuideId() == kStepInUpgradePopup))
+    if (isShowUpgrade && (_upgradeCost != 0 || guide.curGuideId() == GuideStep::UpgradeCard))
         OpenUpgrade(_onUpgradeClick);
     else
         OpenInfo(std::move(cardLockCfg));

@@ -1,5 +1,6 @@
 #include "game/ui/village/hub/PanelMain.h"
 
+#include "game/ui/common/guide/UIGuideStep.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CoinAnim.h"
 #include "game/core/GameStateManager.h"
@@ -17,10 +18,10 @@
 #include "game/tables/GiftConfig.h"
 #include "game/tables/Text.h"
 #include "game/ui/common/tips/Tip.h"
-#include "game/ui/village/GuideSteps.h"
 #include "game/ui/village/bounty/OpenBounties.h"
 #include "game/ui/village/gifts/DueGifts.h"
 #include "game/ui/village/gifts/SevenDayItem.h"
+#include "game/tables/GuideSteps.h"
 #include "game/ui/village/hub/PanelGameSetting.h"
 #include "game/ui/village/pages/PanelVillage1.h"
 #include "game/ui/village/pages/PanelVillage2.h"
@@ -185,7 +186,7 @@ void PanelMain::RefreshVillage(bool isVillage1) {
 void PanelMain::checkGuide() {
     guideMask->SetActive(false);
     if (!ModelGuide::inst().IsInGuide()) return;
-    for (const Handle<Node>& highlight : guideGroup) highlight->SetActive(false);
+    for (const auto& highlight : guideGroup) highlight->SetActive(false);
 
     const int step = Step();
     if (step == GuideStep::OpenHeroes) return ShowHighlight(kHeroesHighlight);
@@ -198,7 +199,7 @@ void PanelMain::checkGuide() {
     if (step >= GuideStep::FirstOfHub) ShowHighlight(step - GuideStep::FirstOfHub);
 }
 
-void PanelMain::ShowHighlight(size_t index) { guideGroup.at(index)->SetActive(true); }
+void PanelMain::ShowHighlight(size_t index) { guideGroup.at(index)->Init(Step()); }
 
 void PanelMain::OnGuideFinished() {
     RefreshVillage(true);

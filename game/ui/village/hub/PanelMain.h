@@ -8,6 +8,7 @@ class Button;
 class CoinAnim;
 class Image;
 class Label;
+class UIGuideStep;
 
 class PanelMain : public UIPanel {
 public:
@@ -58,5 +59,5 @@ private:
     Handle<Node> signInRedPoint, monthCardRedPoint, mailRedPoint, AchievePoint, qrRedPoint, scRedPoint;
     Handle<Node> goldTips, guideMask;
     Handle<CoinAnim> goldAnim;
-    std::vector<Handle<Node>> guideGroup;
+    std::vector<Handle<UIGuideStep>> guideGroup;
 };

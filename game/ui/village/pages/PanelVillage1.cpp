@@ -6,7 +6,7 @@
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelPlayer.h"
 #include "game/tables/Text.h"
-#include "game/ui/village/GuideSteps.h"
+#include "game/tables/GuideSteps.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -2,7 +2,7 @@
 
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelRank.h"
-#include "game/ui/village/GuideSteps.h"
+#include "game/tables/GuideSteps.h"
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"

@@ -1,9 +1,13 @@
-// The tutorial steps that the hub and the village pages show in a way of their own.
+// The tutorial steps that a screen treats in a way of its own.
 #pragma once
 
 namespace GuideStep {
 
 enum Id {
+    TakeCard = 6003,      // a click on a card opens no popup
+    UpgradeCard = 60021,  // in the upgrade popup
+    EndOfRun = 10003,     // the last that can be skipped
+    Homecoming = 10004,   // it waits for the hub, however many battles come first
     OpenHeroes = 10005,
     FirstOfPage1 = 100000,
     Shop = 100002,

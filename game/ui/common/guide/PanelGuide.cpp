@@ -1,0 +1,61 @@
+#include "game/ui/common/guide/PanelGuide.h"
+
+#include "framework/resources/ResourceManager.h"
+#include "game/models/ModelGuide.h"
+#include "game/tables/GameConst.h"
+#include "game/tables/GuideSteps.h"
+#include "game/ui/common/guide/UIGuideStep.h"
+#include "game/ui/village/hub/PanelMain.h"
+#include "platform/scene/Canvas.h"
+#include "platform/template/Schema.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+bool ConcernsTheHub(int step) {
+    return step == GuideStep::OpenHeroes || step == GameConst::kTutorialFinished ||
+           (step >= GuideStep::FirstOfPage1 && step <= GuideStep::Dungeon);
+}
+
+// The steps of each village page share a template.
+int TemplateOf(int step) {
+    if (step >= GuideStep::FirstOfPage1 && step < GuideStep::TurnPage) return GuideStep::FirstOfPage1;
+    if (step >= GuideStep::HeroGround && step <= GuideStep::Dungeon) return GuideStep::HeroGround;
+    return step;
+}
+
+}  // namespace
+
+void PanelGuide::AddListeners() { ModelGuide::inst().onNextStep.Subscribe(this, &PanelGuide::Refresh); }
+
+void PanelGuide::OnOpen(const Params& param) {
+    UIPanel::OnOpen(param);
+    Refresh();
+}
+
+void PanelGuide::Refresh() {
+    if (_guideStep) _guideStep->node().Destroy();
+    const int step = ModelGuide::inst().curGuideId();
+    Log::Info("当前应该显示的GUIDE_ID222:::{0}", step);
+    skipBtn->SetActive(step <= GuideStep::EndOfRun);
+    if (const auto hub = PanelManager::inst().GetPanel<PanelMain>(); hub && ConcernsTheHub(step)) hub->checkGuide();
+
+    _guideStep = ResourceManager::inst().InstantiateGameObject<UIGuideStep>(Format("Guide/{0}", TemplateOf(step)),
+                                                                            stepContainer.get());
+    if (!_guideStep) return;
+    _canvas->SetMatchWidthOrHeight(_guideStep->matchWidthOrHeight);
+    _guideStep->Init(step);
+}
+
+void PanelGuide::OnSkip() {
+    Log::Info("跳过引导·····");
+    if (ModelGuide::inst().curGuideId() > GuideStep::EndOfRun) return;
+    skipBtn->SetActive(false);
+    ModelGuide::inst().Next(GuideStep::EndOfRun, false, false);
+}
+
+void PanelGuide::Describe(Schema& schema) const {
+    UIPanel::Describe(schema);
+    BIND_FIELDS(stepContainer, skipBtn);
+    BIND_ACTIONS(OnSkip);
+}

@@ -1,0 +1,22 @@
+// The tutorial's overlay: it shows the current step's template, and a button that skips the first adventure's lessons.
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+
+class Button;
+class UIGuideStep;
+
+class PanelGuide : public UIPanel {
+public:
+    void OnOpen(const Params& param) override;
+    void Describe(Schema& schema) const override;
+
+private:
+    void AddListeners() override;
+    void Refresh();
+    void OnSkip();
+
+    Handle<Node> stepContainer;
+    Handle<Button> skipBtn;
+    Handle<UIGuideStep> _guideStep;
+};
