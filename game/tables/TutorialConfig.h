@@ -14,8 +14,8 @@ struct TutorialConfigItem {
     std::string buttonname;  // empty: a tap on the target completes the step
     std::vector<int> textlocation;
     std::string text;
-    int ifname = 0;  // 1: {0} in text is the player's name
-    int groupld = 0;  // the lesson of the first run that it belongs to; for the local server
+    int ifname = 0;          // 1: {0} in text is the player's name
+    int groupld = 0;         // the lesson of the first run that it belongs to; for the local server
     int step = 0;            // the guide's view from 1
     std::string targetName;  // the control or map target to use
     std::string afevent;     // analytics event

@@ -1,5 +1,5 @@
-// Keeps the tutorial's stored step true to the first run. A step is saved by a request of its own, so a closed game or a
-// lost connection can leave it ahead of the run or behind it, pointing at something that is not there.
+// Keeps the tutorial's stored step true to the first run. A step is saved by a request of its own, so a closed game or
+// a lost connection can leave it ahead of the run or behind it, pointing at something that is not there.
 #include "game/tables/AdventureIds.h"
 #include "game/tables/GuideSteps.h"
 #include "game/tables/TutorialConfig.h"

@@ -53,7 +53,8 @@ void RegisterCommonComponents() {
     RegisterComponents<PanelTopMessage>();
     RegisterComponents<CardItem, PanelCardInfo, PanelCardInfoUpgrade, PanelCardUnlock>();
     RegisterComponents<AblityItem, CoinItem, PanelItemGet, Purse, SkillItem, TextIcon, UIViewItem>();
-    RegisterComponents<PanelGuide, UIGuideArrow, UIGuideDrag, UIGuideSpotlight, UIGuideStep, UIGuideText, UIGuideTrigger, UIPassEvent, UIViewChangeName>();
+    RegisterComponents<PanelGuide, UIGuideArrow, UIGuideDrag, UIGuideSpotlight, UIGuideStep, UIGuideText,
+                       UIGuideTrigger, UIPassEvent, UIViewChangeName>();
     RegisterComponents<DropDown, PanelNormalTip, TextItem>();
     RegisterComponents<CustomHorizontalLayoutGroup, OutlineEx, Pager, UIDragTarget>();
     RegisterComponents<FixedTip, PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,

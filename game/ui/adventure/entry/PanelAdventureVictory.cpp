@@ -1,10 +1,10 @@
 #include "game/ui/adventure/entry/PanelAdventureVictory.h"
 
-#include "game/tables/GuideSteps.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelPlayer.h"
+#include "game/tables/GuideSteps.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/Text.h"

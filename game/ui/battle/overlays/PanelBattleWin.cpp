@@ -1,8 +1,8 @@
 #include "game/ui/battle/overlays/PanelBattleWin.h"
 
-#include "game/tables/GuideSteps.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelGuide.h"
+#include "game/tables/GuideSteps.h"
 #include "game/tables/HerogrowConfig.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "game/ui/common/cards/CardItem.h"
 
-#include "game/tables/GuideSteps.h"
 #include "framework/ui/PanelManager.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/CardConfig.h"
+#include "game/tables/GuideSteps.h"
 #include "game/ui/common/cards/CardFace.h"
 #include "game/ui/common/cards/PanelCardInfo.h"
 #include "game/ui/common/cards/PanelCardInfoUpgrade.h"

@@ -37,7 +37,8 @@ std::vector<Node*> FindShown(std::string_view path) {
 }
 
 Rect Bounds(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 // A battle that is playing its events takes no move, and is better watched without a mask.

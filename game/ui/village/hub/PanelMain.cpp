@@ -1,6 +1,5 @@
 #include "game/ui/village/hub/PanelMain.h"
 
-#include "game/ui/common/guide/UIGuideStep.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CoinAnim.h"
 #include "game/core/GameStateManager.h"
@@ -22,6 +21,7 @@
 #include "game/ui/village/gifts/DueGifts.h"
 #include "game/ui/village/gifts/SevenDayItem.h"
 #include "game/tables/GuideSteps.h"
+#include "game/ui/common/guide/UIGuideStep.h"
 #include "game/ui/village/hub/PanelGameSetting.h"
 #include "game/ui/village/pages/PanelVillage1.h"
 #include "game/ui/village/pages/PanelVillage2.h"

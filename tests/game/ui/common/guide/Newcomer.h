@@ -35,7 +35,8 @@ protected:
         }
         this->WaitUntil([&] { return this->IsShown("PanelGuide/speech") && !this->IsOpen("PanelLoading"); },
                         Format("the words of step {0}", awaited));
-        this->Step();
+        // A popup is still growing when it opens.
+        this->Wait(0.2f);
         if (step() != awaited) throw std::runtime_error(Format("step {0} was passed over", awaited));
     }
 
@@ -55,7 +56,8 @@ protected:
     }
 
     // `atEachStep` runs when the guide has spoken.
-    void PlayUntil(int last, const std::function<void()>& atEachStep = [] {}) {
+    void PlayUntil(
+        int last, const std::function<void()>& atEachStep = [] {}) {
         while (step() != last) {
             WaitForTheGuide();
             atEachStep();
