@@ -7,13 +7,14 @@
 #include "game/ui/battle/cards/ViewHandCard.h"
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
 #include "protocol/adventure.pb.h"
+#include "server/battle/Battles.h"
 #include "tests/game/ui/common/guide/Newcomer.h"
 
 namespace {
 
 using GameConst::kTutorialFinished;
 
-constexpr int kHeroPick = 1004, kFirstDrag = 2003, kSecondDrag = 2004;
+constexpr int kHeroPick = 1004, kFirstDrag = 2003, kSecondDrag = 2004, kFirstVictory = 2008;
 
 class Tutorial : public Newcomer<GameTest> {
 protected:
@@ -135,6 +136,16 @@ TEST_F(Tutorial, SkippingInABattleFreesTheHandAndTheTourWaitsForTheHub) {
     Restart();
     EXPECT_EQ(step(), GuideStep::Homecoming);
     EXPECT_TRUE(CanReach("PanelAdventureMain/cellList/toggle"));
+}
+
+TEST_F(Tutorial, APopupThatIsOpenWhenTheBattleEndsCanBeClosed) {
+    Arrive();
+    PlayUntil(kFirstVictory);
+    Click("PanelBattle/btnDeck");
+    Arrange([](Server::Session& session) { Server::AutoPlayBattle(session); });
+    WaitFor("PanelGuide/speech");
+    Click("PanelCardList/btnClose");
+    FinishStep();
 }
 
 TEST_F(Tutorial, OnlyTheShownCardCanBePlayedAndAClumsyDragCanBeTriedAgain) {
