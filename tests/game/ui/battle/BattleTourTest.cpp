@@ -8,6 +8,8 @@
 #include "game/ui/battle/cards/ViewHandCard.h"
 #include "game/ui/battle/screen/PanelBattle.h"
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
+#include "game/ui/common/cards/CardItem.h"
+#include "platform/ui/Label.h"
 #include "server/battle/Battles.h"
 #include "tests/support/Duelist.h"
 #include "tests/support/ScreenTour.h"
@@ -109,6 +111,17 @@ TEST_P(BattleTour, TheListsAndTheTips) {
 
     Open("PanelBattleSelectCards", {std::vector<int>{CardId::Combust, CardId::SwiftBoots, CardId::Twilight}});
     Snap("PanelBattleSelectCards");
+}
+
+TEST_P(BattleTour, EveryCardsTextFitsItsFace) {
+    SignIn();
+    Open("PanelBattleSelectCards", {std::vector<int>{CardId::Combust}});
+    auto& face = Get<CardItem>("offer/cardItem");
+    for (const auto card : CardConfig::list()) {
+        face.Init(card->id);
+        for (Label* label : face.node().GetAllInChildren<Label>())
+            EXPECT_FALSE(label->overflows() || label->layout().missingGlyphs() > 0) << card->id << label->text();
+    }
 }
 
 TEST_P(BattleTour, TheResults) {
