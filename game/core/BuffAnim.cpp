@@ -1,7 +1,7 @@
 #include "game/core/BuffAnim.h"
 
 #include "game/core/AnimationPlayer.h"
-#include "game/tables/TokenConfig.h"
+#include "game/tables/TokenTexts.h"
 #include "platform/template/Schema.h"
 #include "platform/time/Tween.h"
 #include "platform/ui/Image.h"
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kSplashTime = 0.5f, kRiseTime = 1;
-constexpr const char* kBeneficial = "1";
 
 }  // namespace
 
@@ -19,8 +18,7 @@ void BuffAnim::Play(const TokenConfigItem& token, const std::string& anim) {
     gameObj->SetActive(false);
     icon->SetSprite(token.picture);
     icon->SetNativeSize();
-    buffName->SetText(
-        Format("<color=#{0}>[{1}]</color>", token.bufftype == kBeneficial ? "00ff00" : "ff0000", token.name));
+    buffName->SetText(Format("<color=#{0}>[{1}]</color>", TokenColor(token), token.name));
     animPlayer->SetActive(true);
     animPlayer->Play(anim);
     if (!startPosY) {

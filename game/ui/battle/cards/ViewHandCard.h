@@ -90,6 +90,8 @@ private:
     void HideInfo();
 
     void Magnify();
+    // Draws it upright above the other cards, around that point of its own rectangle.
+    void Lift(Vec2 center, float scaleOnScreen);
     void Settle();
     void DrawOnTop(bool onTop);
 

@@ -36,14 +36,18 @@ void ViewHandCard::OnPointerExit(const PointerEvent&) {
 
 void ViewHandCard::Magnify() {
     const Scene& scene = Scene::inst();
-    const float pixelsPerUnit = kMagnifiedScale * scene.pixelsPerUnit();
-    const Vec2 reach = node().size() * 0.5f * pixelsPerUnit + kScreenMargin * scene.pixelsPerUnit();
+    const Vec2 reach = (node().size() * 0.5f * kMagnifiedScale + kScreenMargin) * scene.pixelsPerUnit();
     Vec2 center = node().screenRect().center();
     for (const Axis axis : {kHorizontal, kVertical})
         center[axis] = std::max(reach[axis], std::min(center[axis], scene.screenSize()[axis] - reach[axis]));
 
+    Lift(node().ScreenToLocal(center), kMagnifiedScale);
+}
+
+void ViewHandCard::Lift(Vec2 center, float scaleOnScreen) {
+    const float pixelsPerUnit = scaleOnScreen * Scene::inst().pixelsPerUnit();
     Tween::Kill(*body);
-    Tween::MoveLocal(*body, node().ScreenToLocal(center), kMagnifySeconds);
+    Tween::MoveLocal(*body, center, kMagnifySeconds);
     Tween::Scale(*body, pixelsPerUnit / std::sqrt(node().toScreen().determinant()), kMagnifySeconds);
     Tween::Rotate(*body, -node().rotation(), kMagnifySeconds);
     DrawOnTop(true);
@@ -104,7 +108,7 @@ void ViewHandCard::OnBeginDrag(const PointerEvent& event) {
     _dragParent = isEquipment ? _viewPlayer->equipParent->node() : *_dragRect;
     if (isEquipment) _viewPlayer->equipParent->SetEnabled(false);
     MoveUnder(*_dragParent);
-    DrawOnTop(true);
+    Lift(node().rect().center(), 1);
     _beginDrag = _hasDrag = true;
     _viewPlayer->ShowDropHint(_dragParent.get());
 }

@@ -1,7 +1,7 @@
 #include "game/ui/battle/widgets/BuffItem.h"
 
 #include "game/tables/Text.h"
-#include "game/ui/battle/widgets/TokenTexts.h"
+#include "game/tables/TokenTexts.h"
 #include "game/ui/battle/widgets/ViewBattleToken.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
@@ -12,7 +12,7 @@ void BuffItem::Init(int tokenId, int count) {
     token->Init(tokenId, count);
     token->textCount->SetActive(false);
     Text_Name->SetText(Format(count > 0 ? "<color=#{0}>[{1}] x{2}</color>" : "<color=#{0}>[{1}]</color>",
-                              IsBuff(*row) ? "00ff00" : "ff0000", row->name, count));
+                              TokenColor(*row), row->name, count));
     Text_Describe->SetText(TokenDesc(*row));
     Text_isFeature->SetText(Text::Get(row->isFeature == 1 ? Text::TokenIsFeature : Text::TokenIsStatus));
 }

@@ -1,7 +1,7 @@
 #include "game/ui/battle/widgets/BuffView.h"
 
+#include "game/tables/TokenTexts.h"
 #include "game/ui/battle/widgets/BuffItem.h"
-#include "game/ui/battle/widgets/TokenTexts.h"
 #include "platform/template/Schema.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ui/battle/widgets/ViewBattleToken.h"
 
-#include "game/ui/battle/widgets/TokenTexts.h"
+#include "game/tables/TokenTexts.h"
 #include "game/ui/common/tips/Tip.h"
 #include "game/ui/common/tips/ToolTip.h"
 #include "platform/template/Schema.h"

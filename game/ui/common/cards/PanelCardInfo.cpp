@@ -4,8 +4,7 @@
 #include "game/tables/CardTypeConfig.h"
 #include "game/tables/ElementConfig.h"
 #include "game/tables/Text.h"
-#include "game/tables/TokenConfig.h"
-#include "game/tables/ValueText.h"
+#include "game/tables/TokenTexts.h"
 #include "game/ui/common/cards/CardFace.h"
 #include "game/ui/common/cards/PanelCardUnlock.h"
 #include "platform/template/Schema.h"
@@ -55,8 +54,7 @@ void PanelCardInfo::ShowStatuses(const std::string& cardText) {
     statusList->Refresh(std::ssize(named), [&](int index, Node& item) {
         const TokenConfigItem& token = *named[index];
         Handle(item.GetInChildren<Image>())->SetSprite(token.picture);
-        const std::string effect = FormatList(token.desc, EffectValueTexts(token.Var));
-        Handle(item.GetInChildren<Label>())->SetText(Text::Get(kStatusText, token.name, effect));
+        Handle(item.GetInChildren<Label>())->SetText(Text::Get(kStatusText, token.name, TokenDesc(token)));
     });
 }
 

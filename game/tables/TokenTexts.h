@@ -7,8 +7,9 @@
 inline bool IsBuff(const TokenConfigItem& token) { return token.bufftype == "1"; }
 inline bool IsDebuff(const TokenConfigItem& token) { return token.bufftype == "0"; }
 
+// For a colour tag.
+inline const char* TokenColor(const TokenConfigItem& token) { return IsBuff(token) ? "00ff00" : "ff0000"; }
+
 inline std::string TokenDesc(const TokenConfigItem& token) {
-    std::vector<std::string> values;
-    for (const float value : token.Var) values.push_back(EffectValueText(value));
-    return FormatList(token.desc, values);
+    return FormatList(token.desc, EffectValueTexts(token.Var));
 }
