@@ -202,6 +202,7 @@ TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
     constexpr int kShapeshifter = 106;
     SignIn();
     Server::Fighter hero = MakeHero(kShapeshifter, 0);
+    hero.hp = hero.hpMax = 600;  // long enough for every card to come up, however the deck is shuffled
     hero.mp = 12;
     hero.equips = {CardId::ArcaneQuiver};
     hero.deck = {
