@@ -13,6 +13,7 @@
 namespace Server {
 namespace {
 
+constexpr int kStartingLevel = 1;
 constexpr int kStartingCoins = 20;
 constexpr int kStartingEquipmentSlots = 1;
 constexpr int kStartingItemSlots = 2;
@@ -47,7 +48,7 @@ void LevelUp(Run& run) {
 void CreateHero(Run& run, int heroId) {
     adventure::HeroInfo& hero = run.hero();
     hero.set_heroid(heroId);
-    const Fighter fresh = TrainedHero(run, 1);
+    const Fighter fresh = TrainedHero(run, kStartingLevel);
     hero.set_level(fresh.level);
     hero.set_expmax(ExperienceToLeave(fresh.level));
     const VillagePerks perks = PerksOf(run.session);

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kSecondsOnShow = 5;
+// Shorter while others wait, as the end of the battle that completed them takes the banner along.
+constexpr float kSecondsAlone = 5, kSecondsBeforeOthers = 2;
 
 }  // namespace
 
@@ -18,17 +19,22 @@ void PanelMissionFinish::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     _notices.push({param.Get<mission::Mission>(0), param.Get<int>(1)});
     if (_notices.size() == 1) Show(_notices.front());
+    RestartTimeout();
 }
 
 void PanelMissionFinish::OnNext() {
-    _timeout.Stop();
     if (_notices.size() <= 1) return OnClose();
     _notices.pop();
     Show(_notices.front());
+    RestartTimeout();
+}
+
+void PanelMissionFinish::RestartTimeout() {
+    _timeout.Stop();
+    _timeout = Routines::After(*this, _notices.size() > 1 ? kSecondsBeforeOthers : kSecondsAlone, [this] { OnNext(); });
 }
 
 void PanelMissionFinish::Show(const Notice& notice) {
-    _timeout = Routines::After(*this, kSecondsOnShow, [this] { OnNext(); });
     banner->Play("Appear");
     const auto& [mission, heroId] = notice;
     const auto hero = HeroConfig::GetItem(heroId);

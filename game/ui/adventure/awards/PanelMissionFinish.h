@@ -23,6 +23,7 @@ private:
     };
 
     void Show(const Notice& notice);
+    void RestartTimeout();
     void OnNext();
 
     Handle<Animator> banner;

@@ -4,20 +4,15 @@
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelPlayer.h"
 #include "game/tables/AdventureIds.h"
+#include "game/tables/BuildingId.h"
 #include "game/ui/adventure/cards/CardDeleteItem.h"
 #include "game/ui/common/Labels.h"
 #include "game/ui/common/cards/PanelCardInfo.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
 
-namespace {
-
-constexpr int kDiscountBuilding = 105;
-
-}  // namespace
-
 void PanelCardDelete::ShowCell(const adventure::AdventureInfo& run, const adventure::CellInfo& cell) {
-    const int price = RemovalPrice(cell.price(), ModelPlayer::inst().GetBuildingEffect(kDiscountBuilding));
+    const int price = RemovalPrice(cell.price(), ModelPlayer::inst().GetBuildingEffect(BuildingId::Tavern));
     ShowPrice(*textCost, price, run.coin());
     uiList->Show<CardDeleteItem>(run.cardinfos(), [&](CardDeleteItem& item, const adventure::CardInfo& card) {
         item.Init(card, [this, price](const adventure::CardInfo& chosen) { Remove(chosen.cardid(), price); });

@@ -24,7 +24,7 @@ constexpr float kAppearSeconds = 0.2f, kReadSeconds = 3, kFadeSeconds = 0.6f;
 constexpr const char* kCoinPicture = "UI/Sprites/Coin/103.png";
 constexpr const char* kHealthPicture = "UI/Sprites/Adventure/health.png";
 constexpr const char* kManaPicture = "UI/Sprites/Adventure/mana.png";
-constexpr const char* kExperiencePicture = "UI/Sprites/Adventure/score.png";
+constexpr const char* kExperiencePicture = "UI/Sprites/Adventure/experience.png";
 constexpr const char* kBagPicture = "UI/Sprites/Adventure/bag.png";
 
 int64_t Change(int64_t before, int64_t now) { return now - before; }

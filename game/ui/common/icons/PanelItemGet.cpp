@@ -6,8 +6,8 @@
 
 void PanelItemGet::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
-    const auto& items = param.Get<std::vector<item::ItemInfo>>(0);
-    itemList->Foreach<UIViewItem>(std::ssize(items), [&](int i, UIViewItem& view) { view.Init(items[i], true); });
+    itemList->Show<UIViewItem>(param.Get<std::vector<item::ItemInfo>>(0),
+                               [](UIViewItem& view, const auto& item) { view.Init(item, true); });
 }
 
 void PanelItemGet::Describe(Schema& schema) const {

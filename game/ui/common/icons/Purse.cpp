@@ -1,20 +1,21 @@
 #include "game/ui/common/icons/Purse.h"
 
 #include "game/models/ModelPlayer.h"
+#include "game/tables/GameConst.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
 
 namespace {
 
-enum Coin { kGold = 101, kDiamonds = 102, kRevivePotions = 105, kArenaTickets = 107, kMercenaryCoins = 108 };
+using namespace GameConst;
 
 int Balance(const player::PlayerInfo& info, int coinId) {
     switch (coinId) {
-        case kGold: return info.gold();
-        case kDiamonds: return info.diamond();
-        case kRevivePotions: return info.resurgencemedicine();
-        case kArenaTickets: return info.arenatickets();
-        case kMercenaryCoins: return info.employeecoin();
+        case Coin::Gold: return info.gold();
+        case Coin::Diamond: return info.diamond();
+        case Coin::RevivePotion: return info.resurgencemedicine();
+        case Coin::ArenaTicket: return info.arenatickets();
+        case Coin::MercenaryCoin: return info.employeecoin();
         default: return 0;
     }
 }

@@ -34,7 +34,7 @@ void PanelTipsRune::ShowWearers(const RuneConfigItem& rune) {
         if (RuneConfig::HeroColumn(rune, id) != 1) continue;
         if (const auto hero = HeroConfig::GetItem(id)) heroes.push_back(hero);
     }
-    proList->Foreach<Image>(std::ssize(heroes), [&](int i, Image& face) { face.SetSprite(heroes[i]->smallpicture); });
+    proList->Show<Image>(heroes, [](Image& face, const auto& hero) { face.SetSprite(hero->smallpicture); });
 }
 
 void PanelTipsRune::Describe(Schema& schema) const {

@@ -207,7 +207,7 @@ TEST_F(RunMap, MissionsThatEndTogetherAreAnnouncedInTurn) {
     EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "10");
     Click("PanelMissionFinish/btnClose");
     EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "20");
-    Wait(5.5f);
+    Wait(2.5f);
     EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "30");
     Wait(5);
     EXPECT_FALSE(IsOpen("PanelMissionFinish"));
