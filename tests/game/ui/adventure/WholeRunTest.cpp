@@ -208,6 +208,7 @@ TEST_F(WholeRun, APausedRunAndItsNextFightAreResumedAfterRestarts) {
     ASSERT_NO_FATAL_FAILURE(WinTheFight());
     MakeSensibleMove();
     WaitForRow();
+    WaitUntil([&] { return ShownChildren("PanelAdventureMain/news") == 0; }, "the news to fade");
     const std::vector<std::string> map = TextsOf("PanelAdventureMain");
     Click("PanelAdventureMain/btnSetting");
     Click("PanelGameSetting/btnLeave");

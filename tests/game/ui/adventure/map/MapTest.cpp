@@ -182,8 +182,9 @@ TEST_F(RunMap, WhatAnUpdateBringsIsToldForAWhileButNotBeforeTheAwardIsTaken) {
         AddCoins(run, 12);
         Hurt(run, 20);
         GainCard(run, kIronSword);
+        GainRune(run);
     });
-    ASSERT_EQ(ShownChildren(news), 3);
+    ASSERT_EQ(ShownChildren(news), 4);
     EXPECT_EQ(TextOf(news + "/[0]/text"), "+12 coins");
     EXPECT_EQ(TextOf(news + "/[1]/text"), "-20 health");
     EXPECT_TRUE(IsShown("PanelAdventureMain/bagDot"));
