@@ -6,8 +6,10 @@
 #include "game/models/ModelGuide.h"
 #include "game/tables/AdvanAreaConfig.h"
 #include "game/tables/HeroConfig.h"
+#include "game/tables/MonsterConfig.h"
 #include "game/tables/TutorialConfig.h"
 #include "game/tables/XianjiConfig.h"
+#include "protocol/mission.pb.h"
 #include "tests/game/models/ModelTest.h"
 
 using namespace adventure;
@@ -113,6 +115,27 @@ TEST_F(RunModels, ListenersHearOfTheEndWhileTheRunCanStillBeRead) {
     EXPECT_DOES(Push<S2CAdventureFail>(), "both act_fail_map101_" + HeroName());
     EXPECT_FALSE(run().adventureInfo);
     EXPECT_THAT(raised, ElementsAre("101/0", "101/1", "101/0"));
+}
+
+TEST_F(RunModels, AVictoryShowsTheRunAndOutsideTheTutorialItsNewMonsters) {
+    for (const bool isGuide : {true, false}) {
+        Push<S2CAdventureInfo>(Format(
+            "info {{ id: 101 isGuide: {0} heroInfo {{ heroId: 101 }} advLogInfo {{ killCount: 7 }} }}", int{isGuide}));
+        EXPECT_DOES(Push<S2CAdventureWin>("score: 420 monsters: 1001"), "both act_clear_map101_" + HeroName());
+        EXPECT_THAT(TextsOf("PanelAdventureVictory"),
+                    testing::IsSupersetOf({Text::Get(Text::ScorePrefix) + "420", HeroName(), std::string("7")}));
+        EXPECT_EQ(IsOpen("PanelUnlockMonster"), !isGuide);
+        EXPECT_FALSE(run().adventureInfo);
+    }
+    EXPECT_EQ(TextOf("PanelUnlockMonster/TextName"), MonsterConfig::GetItem(1001)->name);
+}
+
+TEST_F(RunModels, AFinishedMissionIsAnnouncedWithItsHeroAndGold) {
+    Push<mission::S2CMissionFinish>("heroId: 101");
+    EXPECT_FALSE(IsOpen("PanelMissionFinish"));
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 1 targetValue: 5 gold: 37 }");
+    EXPECT_EQ(TextOf("PanelMissionFinish/textHeroName"), Text::Get(Text::MissionFinished, HeroName()));
+    EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "37");
 }
 
 TEST_F(RunModels, AnAreaOpensWhenItOrTheOneBeforeIsPassed) {

@@ -297,6 +297,7 @@ TEST_F(Reconnect, ThreeLossesAreMendedAndTheFourthReturnsToLoginWithFreshModels)
         SetBalance(Server::Currency::Gold, loss);
         EXPECT_EQ(player->info->gold(), loss);
     }
+    EXPECT_FALSE(log.Has(ModelLogin::inst().session) || log.Has(ModelLogin::inst().token));
     LoseConnection();
     EXPECT_TRUE(GameStateManager::inst().IsInState(GameState::Login));
     EXPECT_FALSE(player);

@@ -227,6 +227,19 @@ TEST_F(WholeRun, APausedRunAndItsNextFightAreResumedAfterRestarts) {
     EXPECT_EQ(Run().advloginfo().killcount(), 2);
 }
 
+TEST_F(WholeRun, ASurrenderIsADefeatLikeAnyOther) {
+    SignIn();
+    SetOutFromTheHub();
+    WalkToAFight();
+    duelist.WaitForMove();
+    Click("PanelBattle/btnSetting");
+    Click("PanelGameSetting/btnSuicide");
+    WaitFor("PanelAdventureResume");
+    Click("PanelAdventureResume/btnConfirm");
+    WaitForState(GameState::Adventure);
+    EXPECT_EQ(Run().resumecount(), 1);
+}
+
 TEST_F(WholeRun, GivingUpLeadsHomeWithoutARun) {
     SignIn();
     SetOutFromTheHub();

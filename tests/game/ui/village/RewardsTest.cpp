@@ -44,6 +44,18 @@ TEST_F(Rewards, TheOnlineGiftCountsDownAndAnAdvertDoublesIt) {
     EXPECT_FALSE(IsOpen("PanelGift")) << "no gift is left to show";
 }
 
+TEST_F(Rewards, AnAdvertDoublesTheSignIn) {
+    options.mobile = true;
+    SignInWith({.gold = 0});
+    Click("PanelMain/btnSignIn");
+    Click("PanelSignIn/btnSign");
+    Click("PanelRuneBoxGet/advTip");
+    WaitUntilGone("PanelRuneBoxGet");
+    WaitUntil([&] { return SignedDays() == 1; });
+    EXPECT_EQ(Info().gold(), 400);
+    EXPECT_THAT(seen.afEvents, testing::IsSupersetOf({"iaa_2xsign_click", "iaa_2xsign_show", "iaa_2xsign_reward"}));
+}
+
 TEST_F(Rewards, SignInIsOfferedAgainTheNextDayAndNotCountedFromLastYear) {
     SignInWith({.gold = 0});
     Push<player::S2CUpdateSignInInfo>(Format("info {{ days: 9 signInTime: {0} }}", serverTime() - 365 * Server::kDay));
