@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "framework/core/Const.h"
 #include "framework/resources/ResourceLoader.h"
 #include "game/tables/Tables.h"
 #include "platform/assets/TextAsset.h"
@@ -19,7 +20,7 @@ constexpr std::chrono::milliseconds kPatience{200};
 volatile std::sig_atomic_t stopping = 0;
 
 void LoadTables() {
-    ResourceLoader assets(Application::assetFolder() / "BundleAssets");
+    ResourceLoader assets(Const::ASSET_BUNDLE_ROOT_PATH());
     if (!assets.ready()) throw std::runtime_error("no assets in " + Application::assetFolder().string());
     Tables::LoadAll(Tables::kEnglish, [&](const std::string& path) -> std::optional<std::string> {
         const auto file = assets.LoadAsset<TextAsset>(path);

@@ -11,6 +11,7 @@
 #include "framework/config/CSVReader.h"
 #include "framework/config/ConfigSetting.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 
 namespace Framework::Config {
 namespace {
@@ -21,25 +22,9 @@ constexpr size_t kHeaderRows = ConfigSetting::CONTENT_ROW - 1;
 constexpr int kNoKey = std::numeric_limits<int>::min();
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpaces = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(kSpaces);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
-}
-
-// Empty pieces are kept, but an empty text has no pieces.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t at = 0; !text.empty() && at <= text.size();) {
-        pieces.push_back(text.substr(at, text.find(separator, at) - at));
-        at += pieces.back().size() + 1;
-    }
-    return pieces;
-}
-
 std::vector<std::string_view> CountedLines(std::string_view content) {
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string_view> lines = Split(content, '\n');
+    std::vector<std::string_view> lines = SplitAt(content, '\n');
     for (std::string_view& line : lines)
         if (line.ends_with('\r')) line.remove_suffix(1);
     std::erase(lines, "");
@@ -60,14 +45,14 @@ Number ParseNumber(std::string_view cell, std::string& error) {
 
 template <class Number>
 std::vector<Number> ParseNumbers(std::string_view cell, std::string& error) {
-    const auto pieces = Split(cell, ConfigSetting::ARRAY_SEPARATOR);
+    const auto pieces = SplitAt(cell, ConfigSetting::ARRAY_SEPARATOR);
     std::vector<Number> values(pieces.size());
     for (size_t i = 0; i < pieces.size() && error.empty(); ++i) values[i] = ParseNumber<Number>(pieces[i], error);
     return values;
 }
 
 std::vector<std::string> ParseStrings(std::string_view cell) {
-    const auto pieces = Split(cell, ConfigSetting::ARRAY_SEPARATOR);
+    const auto pieces = SplitAt(cell, ConfigSetting::ARRAY_SEPARATOR);
     return {pieces.begin(), pieces.end()};
 }
 
@@ -131,7 +116,7 @@ private:
     }
 
     std::optional<size_t> FindField(std::string_view name) const {
-        const auto names = Split(_rowType.columns, ',');
+        const auto names = SplitAt(_rowType.columns, ',');
         const auto found = std::ranges::find(names, name, Trim);
         return found == names.end() ? std::nullopt : std::optional<size_t>(found - names.begin());
     }

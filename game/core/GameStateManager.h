@@ -14,4 +14,11 @@ struct GameState {
     static constexpr const char* BattleTest = "BattleTest";
 };
 
-class GameStateManager : public FSMSystem, public SingletonTemplate<GameStateManager> {};
+class GameStateManager : public FSMSystem, public SingletonTemplate<GameStateManager> {
+public:
+    // Enters "Init", which leads on to "Login".
+    void Init(const std::vector<std::shared_ptr<IFSMState>>& states) {
+        AddStates(states);
+        EnterState(GameState::Init);
+    }
+};

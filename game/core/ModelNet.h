@@ -13,7 +13,6 @@ private:
     void OnSendMsg(const Message& message);
     void OnReceiveMsg(const Message& message);
 
-    // The lists are not paired: any of these answers lifts the overlay, whichever request raised it.
     std::vector<MessageType> _lockMsgList;
     std::vector<MessageType> _unlockMsgList;
 };

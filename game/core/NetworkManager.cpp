@@ -35,7 +35,7 @@ void NetworkManager::Connect(const std::string& ip, uint16_t port, std::function
                 OnReceive(body);
                 ++_framesReceived;
             },
-            [this] { _networkState = ENetworkState::Connected; });
+            [this] { OnConnected(); });
     } catch (const std::exception& error) {
         OnException(error.what());
     }

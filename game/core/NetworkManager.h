@@ -83,6 +83,7 @@ private:
     void AddHandler(MessageType type, const Object& owner, Callback callback);
     bool RemoveHandler(uint16_t id, const Object& owner);
     void RunConnectCallback();
+    void OnConnected() { _networkState = ENetworkState::Connected; }
     void OnException(const std::string& error);
     void DealException();
     void CloseSocket();

@@ -2,6 +2,7 @@
 
 #include "game/models/KeyedList.h"
 #include "game/models/Requests.h"
+#include "protocol/Codes.h"
 
 using achievement::Achievement;
 
@@ -10,7 +11,9 @@ void ModelAchievement::Init() {
     Listen(&ModelAchievement::S2CUpdateAchievementList);
 }
 
-bool ModelAchievement::CanClaimAny() const { return KeyedList::Contains(achList, &Achievement::state, kClaimable); }
+bool ModelAchievement::CanClaimAny() const {
+    return KeyedList::Contains(achList, &Achievement::state, GoalState::Reached);
+}
 
 void ModelAchievement::C2SGetAchievementRewards(int id) { Send<achievement::C2SGetAchievementRewards>(id); }
 

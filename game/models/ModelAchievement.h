@@ -9,9 +9,6 @@
 
 class ModelAchievement : public ModelBase<ModelAchievement> {
 public:
-    // The values of Achievement.state after the first.
-    static constexpr int kClaimable = 1, kClaimed = 2;
-
     std::vector<achievement::Achievement> achList;
 
     Event<> onRefreshAchievement;

@@ -4,6 +4,7 @@
 #include "game/core/VelmoraSDK.h"
 #include "game/models/KeyedList.h"
 #include "game/models/Requests.h"
+#include "game/tables/CampaignPrice.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/DungeonRewardConfig.h"
 
@@ -42,7 +43,8 @@ void ModelDungeon::C2SBeginDungeonBattle(int heroIndex, int level) {
 }
 
 void ModelDungeon::C2SDungeonBuyChallengeTimes() {
-    if (!Require(data->buychallengetimes() < kMaxBoughtChallenges, Text::NoMoreChallengePurchases)) return;
+    if (!Require(data->buychallengetimes() < CampaignPrice::kMaxBoughtChallenges, Text::NoMoreChallengePurchases))
+        return;
     Send<dungeon::C2SDungeonBuyChallengeTimes>();
     VelmoraSDK::inst().Report("act_buy_dungeonchance");
 }

@@ -8,8 +8,6 @@
 
 class ModelDungeon : public ModelBase<ModelDungeon> {
 public:
-    static constexpr int kMaxBoughtChallenges = 2;
-
     Record<dungeon::DungeonData> data;
     Record<dungeon::S2CDungeonBattleResult> result;  // the last battle's reward
     bool isExchange = false;                         // an exchange was sent and is confirmed by the next data

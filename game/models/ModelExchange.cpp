@@ -4,19 +4,14 @@
 #include "game/core/ModelMessage.h"
 #include "game/models/KeyedList.h"
 #include "game/models/Requests.h"
-
-namespace {
-
-constexpr int kCodeInvalid = 1, kCodeUsed = 2;
-
-}  // namespace
+#include "protocol/Codes.h"
 
 void ModelExchange::Init() { Listen(&ModelExchange::S2CExchangeRequest); }
 
 void ModelExchange::C2SExchangeRequest(const std::string& code) { Send<dungeon::C2SExchangeRequest>(code); }
 
 void ModelExchange::S2CExchangeRequest(const dungeon::S2CExchangeRequest& msg) {
-    if (msg.result() == kCodeInvalid) return ShowToast(Text::CodeInvalid);
-    if (msg.result() == kCodeUsed) return ShowToast(Text::CodeAlreadyUsed);
+    if (msg.result() == RedeemResult::Invalid) return ShowToast(Text::CodeInvalid);
+    if (msg.result() == RedeemResult::AlreadyUsed) return ShowToast(Text::CodeAlreadyUsed);
     PanelManager::inst().OpenPanel("PanelItemGet", {KeyedList::ToVector(msg.items())});
 }

@@ -4,13 +4,8 @@
 #include "game/models/KeyedList.h"
 #include "game/models/ModelPlayer.h"
 #include "game/models/Requests.h"
+#include "game/tables/CampaignPrice.h"
 #include "game/tables/Value.h"
-
-namespace {
-
-constexpr int kFirstExpansionCost = 50, kExpansionCostStep = 25;
-
-}  // namespace
 
 void ModelHeroGround::Init() { Listen(&ModelHeroGround::S2CUpdateHeroGroundInfo); }
 
@@ -18,7 +13,9 @@ Record<heroGround::GroundHero> ModelHeroGround::GetHero(int index) const { retur
 
 int ModelHeroGround::GetGroundCount() const { return Value::HeroGroundCapacity(info->expandtimes()); }
 
-int ModelHeroGround::GetExpandCost() const { return kFirstExpansionCost + kExpansionCostStep * info->expandtimes(); }
+int ModelHeroGround::GetExpandCost() const {
+    return static_cast<int>(CampaignPrice::NextExpansion(info->expandtimes()));
+}
 
 void ModelHeroGround::C2SExpandHeroGround() {
     if (Require(ModelPlayer::inst().info->diamond() >= GetExpandCost(), Text::CannotAfford))

@@ -7,6 +7,7 @@
 #include "game/core/VelmoraSDK.h"
 #include "game/models/KeyedList.h"
 #include "game/models/Requests.h"
+#include "game/rules/BuildingRules.h"
 #include "game/tables/AtLevel.h"
 #include "game/tables/BuildingConfig.h"
 #include "game/tables/CardConfig.h"
@@ -14,6 +15,7 @@
 #include "game/tables/MercenaryConfig.h"
 #include "game/tables/PackConfig.h"
 #include "game/tables/ShopPrice.h"
+#include "protocol/Codes.h"
 
 using item::ItemInfo;
 using player::BoxInfo;
@@ -24,16 +26,7 @@ using player::RuneStoneInfo;
 
 namespace {
 
-constexpr int kNameInvalid = 1, kNameTaken = 2;
 constexpr const char* kRuneMergeEvent = "act_runemerge";
-
-int64_t IdleGold(const BuildingInfo& building, int64_t now) {
-    const auto row = BuildingConfig::GetItem(building.id());
-    if (!row) return 0;
-    const int64_t hours = std::max<int64_t>(0, (now - building.begintime()) / DateTime::kSecondsPerHour);
-    const int64_t produced = AtLevel(row->goldGain, building.level()).value_or(0) * hours + building.accumulategold();
-    return std::min<int64_t>(produced, AtLevel(row->goldWarehouse, building.level()).value_or(0));
-}
 
 }  // namespace
 
@@ -110,8 +103,8 @@ void ModelPlayer::C2SBuyGold(int gold) {
 void ModelPlayer::C2SChangeName(const std::string& name) { Send<player::C2SChangeName>(name); }
 
 void ModelPlayer::S2CChangeName(const player::S2CChangeName& msg) {
-    if (msg.errorcode() == kNameInvalid) return ShowToast(Text::NameInvalid);
-    if (msg.errorcode() == kNameTaken) return ShowToast(Text::NameTaken);
+    if (msg.errorcode() == NameError::Invalid) return ShowToast(Text::NameInvalid);
+    if (msg.errorcode() == NameError::Taken) return ShowToast(Text::NameTaken);
     info.Edit().set_name(msg.name());
     onNameChange.Raise();
 }
@@ -128,12 +121,7 @@ bool ModelPlayer::IsBuildingUnlock(int id) const {
     return KeyedList::Contains(info->buildings(), &BuildingInfo::id, id);
 }
 
-float ModelPlayer::GetBuildingEffect(int buildingId) const {
-    const auto building = GetBuildingInfo(buildingId);
-    if (!building) return 0;
-    const auto row = BuildingConfig::GetItem(buildingId);
-    return row ? AtLevel(row->var, building->level()).value_or(0) : 0;
-}
+float ModelPlayer::GetBuildingEffect(int buildingId) const { return BuildingRules::Effect(*info, buildingId); }
 
 ModelPlayer::Yield ModelPlayer::GetVillageYield() const {
     Yield yield;
@@ -149,7 +137,9 @@ ModelPlayer::Yield ModelPlayer::GetVillageYield() const {
 int ModelPlayer::GetBuildingGold() const {
     const int64_t now = ModelSystem::inst().serverTime;
     int64_t total = 0;
-    for (const auto& building : info->buildings()) total += IdleGold(building, now);
+    for (const auto& building : info->buildings())
+        if (const auto row = BuildingConfig::GetItem(building.id()))
+            total += BuildingRules::WaitingGold(building, *row, now);
     return static_cast<int>(total);
 }
 

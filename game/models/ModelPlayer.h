@@ -14,9 +14,6 @@
 // Queries give copies: ask again after an event. Before the server has sent the account, its patches are ignored.
 class ModelPlayer : public ModelBase<ModelPlayer> {
 public:
-    // What the requests that collect a reward take as their multiplier.
-    static constexpr int kPlainReward = 1, kDoubledReward = 2;
-
     // The gold of all buildings together.
     struct Yield {
         int64_t perHour = 0;

@@ -5,21 +5,32 @@
 #include "game/core/VelmoraSDK.h"
 #include "game/models/KeyedList.h"
 #include "game/models/Requests.h"
+#include "game/tables/Gift.h"
 #include "game/tables/GiftConfig.h"
+#include "protocol/Codes.h"
 
 using player::GiftInfo;
 using player::MonthCard;
 
 namespace {
 
-constexpr int kOnlineGiftType = 3;
-constexpr int kGiftClaimed = 2;
 constexpr int kLongAgoDays = 4;
 constexpr int kMonthsPerYear = 12;
 
-enum RedeemResult { kCodeInvalid = 1, kCodeUsed = 2, kCodeRefused = 3 };
-
 bool IsRunning(const MonthCard& card) { return ModelSystem::inst().serverTime < card.time(); }
+
+void LogOnlineTime(const player::PlayerInfo& account) {
+    Log::Info("online for {0} s today", account.logininfo().dayonlinetime());
+}
+
+GiftConfig::Row NextOnlineGift(const ModelPlayer& player) {
+    for (const auto& gift : player.getTypeList(Gift::OnlineTime)) {
+        const bool claimed = player.isGiftGet(gift->id);
+        Log::Info("online gift {0} is {1}", gift->id, claimed ? "claimed" : "not claimed");
+        if (!claimed) return gift;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -30,25 +41,27 @@ std::vector<GiftConfig::Row> ModelPlayer::getTypeList(int type) const {
 }
 
 bool ModelPlayer::isGiftGet(int id) const {
-    return KeyedList::Find(info->giftinfos(), &GiftInfo::id, id)->state() == kGiftClaimed;
+    Log::Info("looking up gift {0}", id);
+    return KeyedList::Find(info->giftinfos(), &GiftInfo::id, id)->state() == Gift::kClaimed;
 }
 
 int ModelPlayer::getGiftCanGetId() const {
-    for (const auto& gift : getTypeList(kOnlineGiftType))
+    LogOnlineTime(*info);
+    for (const auto& gift : getTypeList(Gift::OnlineTime))
         if (!isGiftGet(gift->id)) return gift->id;
     return -1;
 }
 
 void ModelPlayer::updateTime() {
-    const int online = info->logininfo().dayonlinetime();
-    giftId = std::max(0, getGiftCanGetId());
-    if (giftId == 0) {
+    LogOnlineTime(*info);
+    const auto gift = NextOnlineGift(*this);
+    giftId = gift ? gift->id : 0;
+    if (!gift) {
         reTime = 0;
-    } else if (reTime <= 0) {
-        const auto& requirements = GiftConfig::GetItem(giftId)->requirements;
-        reTime = requirements.empty() ? 0 : std::max(0, requirements.front() - std::max(0, online));
+        return;
     }
-    Log::Info("online for {0} s today: gift {1} is due in {2} s", online, giftId, reTime);
+    if (reTime <= 0) reTime = std::max(0, Gift::Requirement(*gift) - std::max(0, info->logininfo().dayonlinetime()));
+    Log::Info("gift {0} is due in {1} s", giftId, reTime);
 }
 
 void ModelPlayer::CountDownGift() {
@@ -67,7 +80,7 @@ void ModelPlayer::S2CUpdateGiftInfo(const player::S2CUpdateGiftInfo& msg) {
     onGiftUpdate.Raise();
     ShowToast(Text::RewardReceived);
     const auto gift = GiftConfig::GetItem(msg.info().id());
-    if (gift && gift->type == kOnlineGiftType) VelmoraSDK::inst().afEvent("iaa_gift_reward");
+    if (gift && gift->type == Gift::OnlineTime) VelmoraSDK::inst().afEvent("iaa_gift_reward");
 }
 
 void ModelPlayer::C2SReceiveGift() { Send<player::C2SReceiveGift>(); }
@@ -78,9 +91,9 @@ void ModelPlayer::C2SGetGiftWithCode(const std::string& code) { Send<player::C2S
 
 void ModelPlayer::S2CUpdateGiftWithCode(const player::S2CUpdateGiftWithCode& msg) {
     switch (msg.code()) {
-        case kCodeInvalid:
-        case kCodeRefused: return ShowToast(Text::CodeInvalid);
-        case kCodeUsed: return ShowToast(Text::CodeAlreadyUsed);
+        case RedeemResult::Invalid:
+        case RedeemResult::Refused: return ShowToast(Text::CodeInvalid);
+        case RedeemResult::AlreadyUsed: return ShowToast(Text::CodeAlreadyUsed);
         default: return ShowToast(Text::RewardReceived);
     }
 }

@@ -9,6 +9,8 @@ struct RuneConfigItem;
 namespace RuneRules {
 
 constexpr int kSlotCount = 3;
+// The colour, and so the slot, of the runes that are skills: a battle has a button for one of them.
+constexpr int kSkillColor = 2;
 constexpr int kMaxMaterials = 4;
 
 bool SuitsHero(const RuneConfigItem& rune, int heroId);

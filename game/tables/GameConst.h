@@ -10,17 +10,17 @@ enum CardRace { Race301 = 301, Race302, Race303, Race304, Race305 };
 
 // The ids of CoinConfig.
 namespace Coin {
-enum Id { Gold = 101, Diamond = 102, RevivePotion = 105, ArenaTicket = 107, MercenaryCoin = 108 };
+enum Id : int { Gold = 101, Diamond = 102, RevivePotion = 105, ArenaTicket = 107, MercenaryCoin = 108 };
 }
 
 // The itemType of an ItemInfo, and the first field of a gift's reward.
 namespace ItemType {
-enum Id { Item = 1, Diamond, Gold, RevivePotion, MercenaryCoin, Pack = 1000 };
+enum Id : int { Item = 1, Diamond, Gold, RevivePotion, MercenaryCoin, Pack = 1000 };
 }
 
 // The rewardtype of the dungeon's and the ladder's goods.
 namespace RewardType {
-enum Id { Gold = 1, Rune, Item, ArenaTicket, MercenaryCoin, RevivePotion, Mystery };
+enum Id : int { Gold = 1, Rune, Item, ArenaTicket, MercenaryCoin, RevivePotion, Mystery };
 }
 
 inline constexpr int kFirstHeroId = 101;

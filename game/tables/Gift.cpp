@@ -5,6 +5,7 @@
 #include "game/tables/GameConst.h"
 #include "game/tables/GiftConfig.h"
 #include "game/tables/Value.h"
+#include "platform/base/Strings.h"
 
 namespace Gift {
 namespace {
@@ -16,11 +17,8 @@ constexpr int kDiamondDayInterval = 5;
 
 std::vector<int> NumbersOf(std::string_view text) {
     std::vector<int> numbers;
-    for (size_t at = 0; at <= text.size();) {
-        const std::string_view field = text.substr(at, text.find(':', at) - at);
+    for (const std::string_view field : SplitAt(text, ':'))
         std::from_chars(field.begin(), field.end(), numbers.emplace_back());
-        at += field.size() + 1;
-    }
     return numbers;
 }
 
@@ -36,7 +34,7 @@ int CoinOf(int itemType) {
 
 Reward ParseReward(std::string_view text) {
     std::vector<int> fields = NumbersOf(text);
-    const int type = fields[0];
+    const int type = fields.empty() ? 0 : fields[0];
     if (fields.size() >= kHeroRewardFields) {
         return {.type = type,
                 .count = fields[2] + fields[3],

@@ -1,5 +1,6 @@
 #include "game/tables/RuneUtil.h"
 
+#include "game/tables/AtLevel.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/RuneLevelConfig.h"
 #include "game/tables/ValueText.h"
@@ -17,7 +18,7 @@ RuneLevelConfig::Row ExpTableOf(int runeId) {
 std::string RuneUtil::GetRuneDesc(const RuneConfigItem& cfg, int level) {
     std::vector<std::string> values;
     for (const auto* column : {&cfg.value0, &cfg.value1, &cfg.value2})
-        if (level >= 1 && level <= std::ssize(*column)) values.push_back(EffectValueText((*column)[level - 1]));
+        if (const auto value = AtLevel(*column, level)) values.push_back(EffectValueText(*value));
     if (auto text = TryFormat(cfg.desc, values)) return *std::move(text);
     Log::Info("the text of rune {0} cannot be filled at level {1}: {2}", cfg.id, level, cfg.desc);
     return {};

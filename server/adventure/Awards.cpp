@@ -60,9 +60,7 @@ void MakeOffering(Session& session, const adventure::C2SAdventureOffering&) {
 
     // In the other order the map would open the next award over the roulette.
     run.Push();
-    adventure::S2CAdventureOffering answer;
-    answer.set_id(offering->id);
-    session.Send(answer);
+    session.Send<adventure::S2CAdventureOffering>(offering->id);
 }
 
 }  // namespace

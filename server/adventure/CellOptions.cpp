@@ -105,11 +105,7 @@ void DoOption(Session& session, const adventure::C2SDoOption& request) {
     run.Push();
 }
 
-void SayRefused(Session& session) {
-    adventure::S2CDoOption answer;
-    answer.set_errorcode(kOptionRefused);
-    session.Send(answer);
-}
+void SayRefused(Session& session) { session.Send<adventure::S2CDoOption>(kOptionRefused); }
 
 }  // namespace
 

@@ -79,9 +79,7 @@ BattleVerdict Victory(Run& run, const BattleOutcome& outcome) {
     if (cell.isboss()) OpenWayOut(run);
     RemoveCell(run, cell.guid());
     run.info.clear_curbattlecellguid();
-    adventure::S2CWinBattleCell won;
-    won.set_guid(cell.guid());
-    run.session.Send(won);
+    run.session.Send<adventure::S2CWinBattleCell>(cell.guid());
     run.Push();
     return verdict;
 }

@@ -27,9 +27,7 @@ void CountForHero(Session& session, int heroId) {
     for (mission::HeroMission& counter : *session.Edit<mission::MissionData>().mutable_heromissions()) {
         if (counter.heroid() != heroId) continue;
         counter.set_count(counter.count() + 1);
-        mission::S2CUpdateHeroMission push;
-        *push.mutable_heromission() = counter;
-        session.Send(push);
+        session.Send<mission::S2CUpdateHeroMission>(counter);
     }
 }
 
@@ -49,11 +47,7 @@ void CreateHeroCounters(Session& session) {
         session.Edit<mission::MissionData>().add_heromissions()->set_heroid(hero->id);
 }
 
-void PushMissions(Session& session) {
-    mission::S2CMissionData push;
-    *push.mutable_data() = session.Read<mission::MissionData>();
-    session.Send(push);
-}
+void PushMissions(Session& session) { session.Send<mission::S2CMissionData>(session.Read<mission::MissionData>()); }
 
 }  // namespace
 

@@ -26,11 +26,7 @@ int Run::NewGuid() {
     return state.lastguid();
 }
 
-void Run::Push() {
-    adventure::S2CUpdateAdventureInfo push;
-    *push.mutable_info() = info;
-    session.Send(push);
-}
+void Run::Push() { session.Send<adventure::S2CUpdateAdventureInfo>(info); }
 
 void PushRunIfAny(Session& session) {
     if (session.Has<stored::Run>()) Run::Of(session).Push();

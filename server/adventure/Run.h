@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "server/adventure/runs.pb.h"
+#include "server/core/Lists.h"
 #include "server/core/Session.h"
 
 namespace Server {
@@ -37,8 +38,6 @@ struct Run {
 
 // As an update, which an open map catches up with.
 void PushRunIfAny(Session& session);
-
-inline bool Contains(const auto& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 inline int PercentOf(int amount, int percent) { return amount * percent / 100; }
 inline int WithBonus(int amount, float fraction) { return static_cast<int>(std::lround(amount * (1 + fraction))); }

@@ -1,5 +1,6 @@
 #include "server/adventure/RunHero.h"
 
+#include "game/rules/RuneRules.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/LevelUpConfig.h"
 #include "game/tables/RuneConfig.h"
@@ -18,8 +19,6 @@ constexpr int kStartingCoins = 20;
 constexpr int kStartingEquipmentSlots = 1;
 constexpr int kStartingItemSlots = 2;
 constexpr int kFoundRuneLevel = 1;
-// A rune of this colour is a skill, and the battle has a button for only the one in the hero's slot.
-constexpr int kSkillRuneColor = 2;
 
 Fighter TrainedHero(Run& run, int level) {
     Fighter hero = Fighter::Hero(run.heroId(), level);
@@ -115,10 +114,11 @@ void PayCoins(Run& run, int price) {
     AdvanceMission(run, MissionId::SpendCoins, price);
 }
 
+// Never a skill rune, as the one button belongs to the stone that the hero wears.
 void GainRune(Run& run) {
     const std::vector<FighterRune> carried = FighterOf(run).runes;
     const auto runes = RuneConfig::Where([&](const RuneConfigItem& rune) {
-        return rune.color < kSkillRuneColor && RuneConfig::HeroColumn(rune, run.heroId()) == 1 &&
+        return rune.color < RuneRules::kSkillColor && RuneRules::SuitsHero(rune, run.heroId()) &&
                std::ranges::find(carried, rune.id, &FighterRune::id) == carried.end();
     });
     if (runes.empty()) return;

@@ -49,7 +49,6 @@ void ShowRun(Run& run) {
 
 void SetOut(Run& run) {
     DrawMissions(run);
-    run.session.Raise(RunStarted{run.info.id(), run.heroId(), run.info.istask()});
     ShowRun(run);
 }
 
@@ -69,11 +68,7 @@ void EnterAdventure(Session& session, const adventure::C2SEnterAdventure& reques
     SetOut(run);
 }
 
-void SayEntryRefused(Session& session) {
-    adventure::S2CEnterAdventure answer;
-    answer.set_errorcode(kEntryRefused);
-    session.Send(answer);
-}
+void SayEntryRefused(Session& session) { session.Send<adventure::S2CEnterAdventure>(kEntryRefused); }
 
 Run RunToLeave(Session& session) {
     Require(!IsInTutorial(session), "the tutorial is not over");
@@ -93,9 +88,7 @@ void GiveUp(Session& session, const adventure::C2SGiveUpAdventure&) {
 
 void PushRunAtLogin(Session& session) {
     if (!HasRun(session)) return;
-    adventure::S2CAdventureInfo push;
-    *push.mutable_info() = session.Read<stored::Run>().info();
-    session.Send(push);
+    session.Send<adventure::S2CAdventureInfo>(session.Read<stored::Run>().info());
 }
 
 int FloorNearest(int areaId, int bossLevel) {

@@ -15,8 +15,7 @@
 namespace Server {
 namespace {
 
-// A level beyond the list counts as its last.
-int AtLevel(const std::vector<int>& byLevel, int level) {
+int AtLevelOrLast(const std::vector<int>& byLevel, int level) {
     return byLevel.empty() ? 0 : byLevel[std::clamp(level, 1, static_cast<int>(byLevel.size())) - 1];
 }
 
@@ -41,8 +40,8 @@ Fighter Fighter::Hero(int heroId, int level) {
     hero.heroId = heroId;
     hero.level = level;
     hero.hp = hero.hpMax = Value::HeroHealthAt(level);
-    hero.mp = AtLevel(growth->mp, level);
-    hero.deal = AtLevel(growth->choupai, level);
+    hero.mp = AtLevelOrLast(growth->mp, level);
+    hero.deal = AtLevelOrLast(growth->choupai, level);
     hero.deck = DeckOf(row->startcard);
     hero.skills = {row->skill1ID, row->skill2ID};
     return hero;
@@ -84,7 +83,7 @@ std::vector<int> CardPoolOf(int heroId) {
 
 int MercenaryCardOf(int mercenaryId, int level) {
     const auto row = MercenaryConfig::Find(mercenaryId);
-    return row ? AtLevel(row->card, level) : 0;
+    return row ? AtLevelOrLast(row->card, level) : 0;
 }
 
 }  // namespace Server

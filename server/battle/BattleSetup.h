@@ -64,13 +64,11 @@ struct BattleOutcome {
     bool won = false;
     bool surrendered = false;
     int heroId = 0;
-    int enemyHeroId = 0;
     int monsterId = 0;
     int hp = 0;  // 0 after a defeat; never above the hpMax that the fighter came with.
     int turns = 0;
     int damageDealt = 0;
     int damageTaken = 0;
-    int biggestHit = 0;
     int skillsUsed = 0;
     std::vector<int> cardsPlayed;  // In order, equipment and items included.
     std::vector<int> itemsUsed;    // Those of Fighter::items that are spent.

@@ -11,9 +11,7 @@ using Combat::Bout;
 void StartBattle(Session& session, const BattleSetup& setup) {
     Require(!IsInBattle(session), "a battle is being fought");
     const auto& record = session.Edit<stored::BattleRecord>() = Combat::OpenRecord(setup, session.random().Next());
-    battle::S2CEnterBattle entry;
-    *entry.mutable_info() = record.info();
-    session.Send(entry);
+    session.Send<battle::S2CEnterBattle>(record.info());
 
     Bout bout(session);
     bout.duel().Begin();

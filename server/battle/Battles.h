@@ -21,7 +21,7 @@ bool IsInBattle(const Session& session);
 // Forgets the battle without an outcome, be it under way or finished and kept shown. Sends nothing.
 void DismissBattle(Session& session);
 
-// The handler runs in the transaction of the last move, after MonsterKilled and BattleWon were raised. What it sends
+// The handler runs in the transaction of the last move, after MonsterKilled was raised. What it sends
 // reaches the client before the battle's last events and its result.
 using BattleEndHandler = std::function<BattleVerdict(Session&, const BattleOutcome&)>;
 void OnBattleEnd(Features& features, BattleKind type, BattleEndHandler handler);

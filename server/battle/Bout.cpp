@@ -16,11 +16,10 @@ stored::BattleRecord& RunningRecord(Session& session) {
     return session.Edit<stored::BattleRecord>();
 }
 
-void AnnounceVictory(Session& session, const BattleOutcome& outcome) {
+void AnnounceKill(Session& session, const BattleOutcome& outcome) {
     if (!outcome.won || outcome.type == BattleKind::Test) return;
     if (const auto monster = MonsterConfig::Find(outcome.monsterId))
         session.Raise(MonsterKilled{monster->id, outcome.heroId, monster->isBoss == 1});
-    session.Raise(BattleWon{outcome.type, outcome.heroId});
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void Bout::Settle() {
     // A copy, as the handler may dismiss the battle.
     stored::BattleRecord record = _duel.board().record();
     const BattleOutcome outcome = OutcomeOf(record);
-    AnnounceVictory(_session, outcome);
+    AnnounceKill(_session, outcome);
     BattleVerdict verdict;
     _session.Raise(BattleEnded{outcome, verdict});
 

@@ -132,12 +132,10 @@ void Effects::LoseHealth(int side, int amount) {
     const int spared = side == kLocalSide && _board.record().cannotlose() ? 1 : 0;
     const int lost = std::min(amount, _board.player(side).hp() - spared);
     stored::BattleTally& tally = *_board.record().mutable_tally();
-    if (side == kLocalSide) {
+    if (side == kLocalSide)
         tally.set_damagetaken(Bounded(tally.damagetaken() + lost));
-    } else {
+    else
         tally.set_damagedealt(Bounded(tally.damagedealt() + lost));
-        tally.set_biggesthit(std::max(tally.biggesthit(), amount));
-    }
 
     _board.SetHp(side, _board.player(side).hp() - lost);
     if (_board.player(side).hp() == 0) Raise(side, Trigger::Dying);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 
 namespace Server::Combat {
 namespace {
@@ -25,14 +26,6 @@ const std::map<std::string_view, Quantity> kNames = {
 constexpr std::pair<std::string_view, Quantity> kPrefixes[] = {
     {"token.", Quantity::Token}, {"foeToken.", Quantity::FoeToken}, {"v", Quantity::Value}, {"", Quantity::Number}};
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
-        pieces.push_back(text.substr(0, end));
-    pieces.push_back(text);
-    return pieces;
-}
-
 }  // namespace
 
 Formula::Formula(std::string_view text) {
@@ -41,7 +34,8 @@ Formula::Formula(std::string_view text) {
         if (text.front() == '-') term.push_back({Quantity::Number, -1});
         if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
         const size_t end = std::min(text.find_first_of("+-"), text.size());
-        for (std::string_view factor : Split(text.substr(0, end), '*')) term.push_back(ParseFactor(factor));
+        if (end == 0) throw std::invalid_argument("a sign without a term");
+        for (std::string_view factor : SplitAt(text.substr(0, end), '*')) term.push_back(ParseFactor(factor));
         text.remove_prefix(end);
     }
 }
@@ -71,7 +65,7 @@ double Formula::Evaluate(const QuantityReader& read) const {
 
 Condition::Condition(std::string_view text) {
     if (text.empty()) return;
-    for (std::string_view part : Split(text, '&')) {
+    for (std::string_view part : SplitAt(text, '&')) {
         const size_t at = part.find_first_of("<>=");
         if (at == part.npos) throw std::invalid_argument(Format("\"{0}\" compares nothing", part));
         _comparisons.push_back({Formula(part.substr(0, at)), part[at], Formula(part.substr(at + 1))});

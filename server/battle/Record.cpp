@@ -93,13 +93,11 @@ BattleOutcome OutcomeOf(const stored::BattleRecord& record) {
             .won = record.result().iswin(),
             .surrendered = record.surrendered(),
             .heroId = self.heroid(),
-            .enemyHeroId = enemy.heroid(),
             .monsterId = enemy.monsterid(),
             .hp = std::min(self.hp(), record.firsthpmax()),
             .turns = tally.turns(),
             .damageDealt = tally.damagedealt(),
             .damageTaken = tally.damagetaken(),
-            .biggestHit = tally.biggesthit(),
             .skillsUsed = tally.skillsused(),
             .cardsPlayed = {tally.cardsplayed().begin(), tally.cardsplayed().end()},
             .itemsUsed = {tally.itemsused().begin(), tally.itemsused().end()}};

@@ -18,11 +18,7 @@ using task::TaskData;
 // The board shows this number beside its mystery item.
 constexpr int kBonusItems = 5;
 
-void PushTaskData(Session& session) {
-    task::S2CUpdateTaskData push;
-    *push.mutable_data() = session.Read<TaskData>();
-    session.Send(push);
-}
+void PushTaskData(Session& session) { session.Send<task::S2CUpdateTaskData>(session.Read<TaskData>()); }
 
 void PushFights(Session& session) {
     task::S2CUpdateTaskAdventure push;
@@ -128,9 +124,7 @@ void GiveUp(Session& session, const task::C2SGiveUpTask&) {
     Require(DayNumber(session.Read<TaskData>().giveuptime()) < DayNumber(session.now()), "already given up today");
     session.Edit<TaskData>().set_giveuptime(session.now());
 
-    task::S2CGiveUpTask answer;
-    answer.set_giveuptime(session.now());
-    session.Send(answer);
+    session.Send<task::S2CGiveUpTask>(session.now());
     ClearBoard(session);
 }
 

@@ -18,42 +18,32 @@ using collection::CollectionData;
 
 // False when the list holds the id already.
 bool AddOnce(google::protobuf::RepeatedField<int32_t>* ids, int id) {
-    if (std::ranges::find(*ids, id) != ids->end()) return false;
+    if (Contains(*ids, id)) return false;
     ids->Add(id);
     return true;
 }
 
-void PushCollection(Session& session) {
-    collection::S2CCollectionData push;
-    *push.mutable_data() = session.Read<CollectionData>();
-    session.Send(push);
-}
+void PushCollection(Session& session) { session.Send<collection::S2CCollectionData>(session.Read<CollectionData>()); }
 
 template <class Encounter>
 void NoteMonster(Session& session, const Encounter& encounter) {
     const int monsterId = encounter.monsterId;
     if (!MonsterConfig::Find(monsterId)) return;
     if (!AddOnce(session.Edit<CollectionData>().mutable_monsterids(), monsterId)) return;
-    collection::S2CCollectionAddMonster push;
-    push.set_monsterid(monsterId);
-    session.Send(push);
+    session.Send<collection::S2CCollectionAddMonster>(monsterId);
 }
 
 void NoteCard(Session& session, const CardObtained& obtained) {
     const int cardId = obtained.cardId;
     if (!CardConfig::Find(cardId)) return;
     if (!AddOnce(session.Edit<CollectionData>().mutable_cardids(), cardId)) return;
-    collection::S2CCollectionAddCard push;
-    push.set_cardid(cardId);
-    session.Send(push);
+    session.Send<collection::S2CCollectionAddCard>(cardId);
 }
 
 // False when the card is unlocked already.
 bool Unlock(Session& session, int cardId) {
     if (!AddOnce(session.Edit<CollectionData>().mutable_unlockcardids(), cardId)) return false;
-    collection::S2CCollectionAddUnlockCard push;
-    push.set_cardid(cardId);
-    session.Send(push);
+    session.Send<collection::S2CCollectionAddUnlockCard>(cardId);
     return true;
 }
 

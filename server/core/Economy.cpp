@@ -31,17 +31,13 @@ void SetItemCount(Session& session, int itemId, int count) {
     const auto found = std::ranges::find(items, itemId, &item::ItemInfo::itemid);
     item::ItemInfo& stack = found == items.end() ? *items.Add() : *found;
     stack = MakeStack(StackType::Item, itemId, count);
-    player::S2CUpdateItem push;
-    *push.mutable_info() = stack;
-    session.Send(push);
+    session.Send<player::S2CUpdateItem>(stack);
 }
 
 void SetBoxCount(Session& session, int boxId, int count) {
     player::BoxInfo& box = FindOrAddById(session.Edit<PlayerInfo>().mutable_boxes(), boxId);
     box.set_count(count);
-    player::S2CUpdateBox push;
-    *push.mutable_info() = box;
-    session.Send(push);
+    session.Send<player::S2CUpdateBox>(box);
 }
 
 }  // namespace
@@ -131,7 +127,6 @@ int GrantRuneStone(Session& session, int runeId) {
     stone.set_guid(record.lastruneguid());
     *session.Edit<PlayerInfo>().add_runestones() = stone;
     session.Send(push);
-    session.Raise(RuneObtained{runeId});
     return stone.guid();
 }
 
@@ -144,9 +139,7 @@ player::PlayerHero& EditHero(Session& session, int heroId) {
 }
 
 void PushHero(Session& session, int heroId) {
-    player::S2CUpdateHero push;
-    *push.mutable_hero() = *Require(FindHero(session, heroId), "the hero is not the player's");
-    session.Send(push);
+    session.Send<player::S2CUpdateHero>(*Require(FindHero(session, heroId), "the hero is not the player's"));
 }
 
 bool GrantHero(Session& session, int heroId) {
@@ -165,19 +158,18 @@ bool GrantHero(Session& session, int heroId) {
 
 item::ItemInfo MakeStack(StackType type, int id, int64_t count) {
     item::ItemInfo stack;
-    stack.set_itemtype(static_cast<int>(type));
+    stack.set_itemtype(type);
     stack.set_itemid(id);
     stack.set_itemcount(Increased(0, count));
     return stack;
 }
 
 item::ItemInfo MakeStack(Currency currency, int64_t amount) {
-    const int id = static_cast<int>(currency);
     switch (currency) {
-        case Currency::Gold: return MakeStack(StackType::Gold, id, amount);
-        case Currency::Diamond: return MakeStack(StackType::Diamond, id, amount);
-        case Currency::MercenaryCoin: return MakeStack(StackType::MercenaryCoin, id, amount);
-        case Currency::RevivePotion: return MakeStack(StackType::RevivePotion, id, amount);
+        case Currency::Gold: return MakeStack(StackType::Gold, currency, amount);
+        case Currency::Diamond: return MakeStack(StackType::Diamond, currency, amount);
+        case Currency::MercenaryCoin: return MakeStack(StackType::MercenaryCoin, currency, amount);
+        case Currency::RevivePotion: return MakeStack(StackType::RevivePotion, currency, amount);
         case Currency::ArenaTicket: break;
     }
     throw std::invalid_argument("no stack holds that currency");
@@ -191,7 +183,7 @@ void Grant(Session& session, const item::ItemInfo& stack) {
         case StackType::Gold: return Grant(session, Currency::Gold, count);
         case StackType::MercenaryCoin: return Grant(session, Currency::MercenaryCoin, count);
         case StackType::RevivePotion: return Grant(session, Currency::RevivePotion, count);
-        case StackType::Box: return GrantBox(session, stack.itemid(), count);
+        case StackType::Pack: return GrantBox(session, stack.itemid(), count);
     }
     throw std::invalid_argument("an unknown kind of stack");
 }

@@ -4,43 +4,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/tables/GameConst.h"
 #include "protocol/player.pb.h"
+#include "server/core/Lists.h"
 #include "server/core/Session.h"
 
 namespace Server {
 
-// Numbered as the rows of CoinConfig.
-enum class Currency { Gold = 101, Diamond = 102, RevivePotion = 105, ArenaTicket = 107, MercenaryCoin = 108 };
-
-// ItemInfo.itemType
-enum class StackType { Item = 1, Diamond = 2, Gold = 3, RevivePotion = 4, MercenaryCoin = 5, Box = 1000 };
-
-// The tables' `rewardtype`. A mystery is its feature's to resolve into one of the others.
-enum class RewardType { Gold = 1, Rune, Item, ArenaTicket, MercenaryCoin, RevivePotion, Mystery };
+using Currency = GameConst::Coin::Id;
+using StackType = GameConst::ItemType::Id;
+// A mystery is its feature's to resolve into one of the others.
+using RewardType = GameConst::RewardType::Id;
 
 constexpr int kEmptyRuneSlot = -1;
 constexpr int kFirstTrainingLevel = 1;
 // More would not fit the frame of S2CPlayerInfo.
 constexpr int kMaxRuneStones = 3000;
-
-// The first entry of a repeated field with that id, or null. The pointer is good until the list changes.
-template <class Record>
-const Record* FindById(const google::protobuf::RepeatedPtrField<Record>& records, int id) {
-    for (const Record& record : records)
-        if (record.id() == id) return &record;
-    return nullptr;
-}
-template <class Record>
-Record* FindById(google::protobuf::RepeatedPtrField<Record>* records, int id) {
-    return const_cast<Record*>(FindById(*records, id));
-}
-template <class Record>
-Record& FindOrAddById(google::protobuf::RepeatedPtrField<Record>* records, int id) {
-    if (Record* record = FindById(records, id)) return *record;
-    Record& added = *records->Add();
-    added.set_id(id);
-    return added;
-}
 
 // Spending refuses when the player has too little, and both refuse a negative amount. Granting stops at the largest
 // count that a message can carry.

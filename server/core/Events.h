@@ -6,25 +6,13 @@
 
 namespace Server {
 
-// The client's heartbeat, about once a minute: for what ripens with time.
-struct Heartbeat {};
-struct NameChanged {};
-struct TutorialFinished {};
-
 // Raised by the economy (server/core/Economy.h).
 struct HeroUnlocked {
     int heroId = 0;
 };
-struct RuneObtained {
-    int runeId = 0;
-};
 
 // Battles
 enum class BattleKind { Adventure = 0, Dungeon = 1, Ladder = 2, Test = 999 };
-struct BattleWon {
-    BattleKind kind = BattleKind::Adventure;
-    int heroId = 0;
-};
 struct MonsterKilled {
     int monsterId = 0;
     int heroId = 0;
@@ -32,11 +20,6 @@ struct MonsterKilled {
 };
 
 // Adventure runs
-struct RunStarted {
-    int areaId = 0;
-    int heroId = 0;
-    bool isBounty = false;
-};
 struct RunFinished {
     int areaId = 0;
     int heroId = 0;
@@ -109,14 +92,6 @@ struct RuneEquipped {
 };
 struct MercenaryHired {
     int mercenaryId = 0;
-};
-struct MercenaryUpgraded {
-    int mercenaryId = 0;
-    int level = 0;
-};
-struct MercenaryAssigned {
-    int mercenaryId = 0;
-    int heroId = 0;
 };
 
 // Campaigns

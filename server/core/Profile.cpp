@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "game/tables/TutorialConfig.h"
+#include "platform/base/Strings.h"
+#include "protocol/Codes.h"
 #include "protocol/guide.pb.h"
 #include "protocol/system.pb.h"
 #include "server/core/Economy.h"
-#include "server/core/Events.h"
 #include "server/core/Options.h"
 
 namespace Server {
@@ -17,7 +18,6 @@ constexpr int kStartingDiamonds = 100;
 constexpr int kStartingRevivePotions = 2;
 
 constexpr size_t kMaxNameBytes = 18;
-enum class NameError { Invalid = 1, Taken = 2 };
 
 void CreateProfile(Session& session) {
     session.Edit<player::PlayerInfo>().set_name(session.account());
@@ -47,23 +47,14 @@ void SaveGuide(Session& session, const guide::C2SSaveGuide& request) {
     Require(IsInTutorial(session), "the tutorial is over");
     Require(request.guideid() > 0, "no step");
     session.Edit<guide::GuideData>().set_curguideid(request.guideid());
-    if (!IsInTutorial(session)) session.Raise(TutorialFinished{});
 }
 
-void Beat(Session& session, const player::C2SHeartbeat&) {
-    PushServerTime(session);
-    session.Raise(Heartbeat{});
-}
+void Beat(Session& session, const player::C2SHeartbeat&) { PushServerTime(session); }
 
-[[noreturn]] void RefuseName(NameError error) {
+[[noreturn]] void RefuseName(NameError::Id error) {
     player::S2CChangeName answer;
-    answer.set_errorcode(static_cast<int>(error));
+    answer.set_errorcode(error);
     Refuse(error == NameError::Taken ? "the name is taken" : "not a name", answer);
-}
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool IsTakenByAnother(const Session& session, const std::string& name) {
@@ -73,7 +64,7 @@ bool IsTakenByAnother(const Session& session, const std::string& name) {
 }
 
 void ChangeName(Session& session, const player::C2SChangeName& request) {
-    const std::string name = Trimmed(request.name());
+    const std::string name(Trim(request.name()));
     const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
     if (name.empty() || name.size() > kMaxNameBytes || hasControls) RefuseName(NameError::Invalid);
     // The client takes such a name for one that is not chosen yet, and would ask again on every return to the hub.
@@ -84,7 +75,6 @@ void ChangeName(Session& session, const player::C2SChangeName& request) {
     player::S2CChangeName answer;
     answer.set_name(name);
     session.Send(answer);
-    session.Raise(NameChanged{});
 }
 
 }  // namespace
@@ -103,23 +93,11 @@ void RegisterProfile(Features& features) {
 
 bool IsInTutorial(const Session& session) { return session.Read<guide::GuideData>().curguideid() != kTutorialFinished; }
 
-void PushGuide(Session& session) {
-    guide::S2CGuideData push;
-    *push.mutable_data() = session.Read<guide::GuideData>();
-    session.Send(push);
-}
+void PushGuide(Session& session) { session.Send<guide::S2CGuideData>(session.Read<guide::GuideData>()); }
 
-void PushServerTime(Session& session) {
-    system_::S2CServerTime push;
-    push.set_time(session.now());
-    session.Send(push);
-}
+void PushServerTime(Session& session) { session.Send<system_::S2CServerTime>(session.now()); }
 
-void PushPlayerInfo(Session& session) {
-    player::S2CPlayerInfo push;
-    *push.mutable_info() = session.Read<player::PlayerInfo>();
-    session.Send(push);
-}
+void PushPlayerInfo(Session& session) { session.Send<player::S2CPlayerInfo>(session.Read<player::PlayerInfo>()); }
 
 void CountOnlineTime(Session& session, int64_t since) {
     const int64_t seconds = session.now() - std::max(since, StartOfDay(session.now()));

@@ -1,7 +1,7 @@
 #include "server/core/Session.h"
 
 #include "protocol/Frame.h"
-#include "server/core/Overlay.h"
+#include "protocol/HoldOn.h"
 #include "server/core/World.h"
 
 namespace Server {
@@ -14,7 +14,7 @@ std::vector<const Account*> Session::AllAccounts() const { return _world.AllAcco
 
 void Session::Send(const Message& message) {
     _frames.push_back(Frame::Encode(message));
-    _liftsOverlay |= Overlay::IsLiftedBy(message);
+    _liftsOverlay |= HoldOn::IsListed(message, HoldOn::Answers());
 }
 
 void Session::Raise(std::type_index type, const void* event) {

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "protocol/MakeMessage.h"
 #include "server/core/Account.h"
 #include "server/core/Calendar.h"
 #include "server/core/Random.h"
@@ -50,6 +51,11 @@ public:
 
     // Throws when the message does not fit a frame.
     void Send(const Message& message);
+    // The values fill the message's fields in the schema's order: `session.Send<shop::S2CShopData>(data);`
+    template <class Push, class... Values>
+    void Send(const Values&... values) {
+        Send(MakeMessage<Push>(values...));
+    }
 
     // Tells every listener of that event type (server/core/Events.h, or a feature's own), within this transaction.
     template <class Event>

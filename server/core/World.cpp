@@ -5,8 +5,9 @@
 
 #include "platform/base/Log.h"
 #include "protocol/Frame.h"
+#include "protocol/HoldOn.h"
 #include "protocol/login.pb.h"
-#include "server/core/Overlay.h"
+#include "server/core/Economy.h"
 #include "server/core/Profile.h"
 #include "server/core/core.pb.h"
 
@@ -23,6 +24,12 @@ void RefuseLogin(Client& client, int errorCode) {
     login::S2CLogin answer;
     answer.set_errorcode(errorCode);
     client.outgoing.push_back(Frame::Encode(answer));
+}
+
+// The client's hold-on overlay has no time-out. Any hero's record lifts it and changes nothing else.
+void LiftOverlay(Session& session) {
+    const auto& heroes = session.Read<player::PlayerInfo>().heroes();
+    if (!heroes.empty()) PushHero(session, heroes.rbegin()->id());
 }
 
 template <class Request>
@@ -87,7 +94,7 @@ void World::Reconnect(Client& client, const std::string& name, const std::string
         Transact(name, &client, [&](Session& session) {
             for (const auto& [order, push] : _features._reconnect) push(session);
             // The request that raised the overlay, or its answer, may have gone down with the connection.
-            Overlay::Lift(session);
+            LiftOverlay(session);
             session.Send(login::S2CReconnect());
         });
     });
@@ -126,7 +133,7 @@ void World::Serve(Client& client, const Message& request) {
     } else {
         Log::Info("server: ignored {0}", name);
     }
-    if (Overlay::IsRaisedBy(request) && !lifted.value_or(false)) Attempt(client, name, Overlay::Lift);
+    if (HoldOn::IsListed(request, HoldOn::Requests()) && !lifted.value_or(false)) Attempt(client, name, LiftOverlay);
 }
 
 std::optional<bool> World::Attempt(Client& client, const std::string& what, const Features::Hook& work) {

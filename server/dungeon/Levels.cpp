@@ -1,6 +1,7 @@
 // The dungeon's levels, their guards, and the challenges that a day allows.
 #include <algorithm>
 
+#include "game/tables/CampaignPrice.h"
 #include "game/tables/DungeonConfig.h"
 #include "game/tables/MonsterConfig.h"
 #include "server/adventure/RunDeck.h"
@@ -14,10 +15,8 @@ namespace {
 
 using dungeon::DungeonData;
 
-// The rules that the dungeon screen shows tell the player these figures.
+// The rules that the dungeon screen shows tell the player this figure.
 constexpr int kDailyChallenges = 5;
-constexpr int kMostPurchases = 2;
-constexpr int kChallengePriceStep = 500;
 
 // Bosses guard the repeatable levels. Of the monsters nearest in level, it is one that has guarded the fewest so far.
 int DrawGuard(Session& session, const DungeonConfigItem& level, const DungeonData& data) {
@@ -68,10 +67,10 @@ BattleVerdict EndChallenge(Session& session, const BattleOutcome& outcome) {
 
 void BuyChallenge(Session& session, const dungeon::C2SDungeonBuyChallengeTimes&) {
     auto& data = session.Edit<DungeonData>();
-    Require(data.buychallengetimes() < kMostPurchases, "no more challenges are sold today");
+    Require(data.buychallengetimes() < CampaignPrice::kMaxBoughtChallenges, "no more challenges are sold today");
+    Spend(session, Currency::Gold, CampaignPrice::NextChallenge(data.buychallengetimes()));
     data.set_buychallengetimes(data.buychallengetimes() + 1);
     data.set_maxchallengetimes(data.maxchallengetimes() + 1);
-    Spend(session, Currency::Gold, kChallengePriceStep * data.buychallengetimes());
     PushDungeon(session);
 }
 

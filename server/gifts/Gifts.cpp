@@ -4,6 +4,7 @@
 #include "game/tables/Gift.h"
 #include "game/tables/GiftConfig.h"
 #include "game/tables/YuekaConfig.h"
+#include "protocol/Codes.h"
 #include "server/core/Economy.h"
 #include "server/core/Events.h"
 #include "server/core/Features.h"
@@ -51,9 +52,7 @@ void MarkClaimed(Session& session, const GiftConfigItem& gift) {
     record.set_state(Gift::kClaimed);
     // The client times the next online gift from the seconds in the last PlayerInfo that it got.
     if (gift.type == Gift::OnlineTime) PushPlayerInfo(session);
-    player::S2CUpdateGiftInfo push;
-    *push.mutable_info() = record;
-    session.Send(push);
+    session.Send<player::S2CUpdateGiftInfo>(record);
 }
 
 // The table says which hero comes with a gift, whatever the request names.
@@ -64,7 +63,8 @@ void ClaimGift(Session& session, const player::C2SGetGiftRewards& request) {
 
     // Only the online-time gift has an advert, and its popup has shown the reward already.
     if (gift->type != Gift::OnlineTime) return GrantAndShow(session, Unwrap(session, gift->rewards));
-    for (const auto& stack : Unwrap(session, gift->rewards, AdvertFactor(request.double_()))) Grant(session, stack);
+    for (const auto& stack : Unwrap(session, gift->rewards, RewardFactor::Granted(request.double_())))
+        Grant(session, stack);
 }
 
 void RenewOnlineGifts(Session& session) {
@@ -83,12 +83,10 @@ void SignIn(Session& session, const player::C2SSignIn& request) {
     Require(DayNumber(signIn.signintime()) < DayNumber(session.now()), "already signed in today");
     signIn.set_days(MonthNumber(signIn.signintime()) == MonthNumber(session.now()) ? signIn.days() + 1 : 1);
     signIn.set_signintime(session.now());
-    player::S2CUpdateSignInInfo push;
-    *push.mutable_info() = signIn;
-    session.Send(push);
+    session.Send<player::S2CUpdateSignInInfo>(signIn);
 
     const Gift::Reward reward = Gift::SignInReward(signIn.days());
-    Grant(session, Currency(reward.id), int64_t{reward.count} * AdvertFactor(request.double_()));
+    Grant(session, Currency(reward.id), int64_t{reward.count} * RewardFactor::Granted(request.double_()));
     session.Raise(SignedIn{});
 }
 
@@ -97,9 +95,7 @@ void ClaimMonthCard(Session& session, const player::C2SReceiveMonthCard& request
     Require(card && session.now() < card->time(), "no such card, or it has run out");
     Require(DayNumber(card->receivedtime()) < DayNumber(session.now()), "already claimed today");
     card->set_receivedtime(session.now());
-    player::S2CUpdateMonthCard push;
-    *push.mutable_monthcard() = *card;
-    session.Send(push);
+    session.Send<player::S2CUpdateMonthCard>(*card);
     Grant(session, Currency::Diamond, YuekaConfig::GetItem(request.id())->dailyget);
 }
 

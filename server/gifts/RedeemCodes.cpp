@@ -1,6 +1,7 @@
 // Redeem codes, through either of the two requests that carry one. Nothing is sold here: a code stands for a purchase.
 #include <algorithm>
 
+#include "protocol/Codes.h"
 #include "protocol/exchange.pb.h"
 #include "server/core/Economy.h"
 #include "server/core/Features.h"
@@ -11,10 +12,8 @@
 namespace Server {
 namespace {
 
-enum Result { Redeemed = 0, Unknown = 1, AlreadyUsed = 2 };
-
 struct Outcome {
-    Result result;
+    RedeemResult::Id result;
     std::vector<item::ItemInfo> stacks;  // still to be granted
 };
 
@@ -30,22 +29,20 @@ void RecordPurchase(Session& session, int goodId) {
 
 Outcome Redeem(Session& session, const std::string& code) {
     const auto row = RedeemCodeConfig::First([&](const auto& known) { return known.code == code; });
-    if (!row) return {Unknown};
-    if (std::ranges::count(session.Read<stored::UsedCodes>().ids(), row->id) > 0) return {AlreadyUsed};
+    if (!row) return {RedeemResult::Invalid};
+    if (Contains(session.Read<stored::UsedCodes>().ids(), row->id)) return {RedeemResult::AlreadyUsed};
 
     session.Edit<stored::UsedCodes>().add_ids(row->id);
     if (row->monthCard > 0) {
         GrantMonthCard(session, row->monthCard, row->days);
         RecordPurchase(session, row->id);
     }
-    return {Redeemed, Unwrap(session, row->rewards)};
+    return {RedeemResult::Redeemed, Unwrap(session, row->rewards)};
 }
 
 void RedeemGiftCode(Session& session, const player::C2SGetGiftWithCode& request) {
     const Outcome outcome = Redeem(session, request.code());
-    player::S2CUpdateGiftWithCode answer;
-    answer.set_code(outcome.result);
-    session.Send(answer);
+    session.Send<player::S2CUpdateGiftWithCode>(outcome.result);
     GrantAndShow(session, outcome.stacks);
 }
 

@@ -10,7 +10,6 @@
 namespace Server {
 namespace {
 
-constexpr int kDoubled = 2;
 constexpr int kMonthCardMailTitle = 3002;
 constexpr int kMonthCardMailContent = 3003;
 
@@ -34,15 +33,11 @@ std::vector<item::ItemInfo> Unwrap(Session& session, const std::vector<std::stri
     return stacks;
 }
 
-int AdvertFactor(int requested) { return requested == kDoubled ? kDoubled : 1; }
-
 void GrantMonthCard(Session& session, int cardId, int days) {
     const auto row = YuekaConfig::GetItem(cardId);
     player::MonthCard& card = FindOrAddById(session.Edit<player::PlayerInfo>().mutable_monthcards(), cardId);
     card.set_time(StartOfDay(std::max(card.time(), session.now()), days));
-    player::S2CUpdateMonthCard push;
-    *push.mutable_monthcard() = card;
-    session.Send(push);
+    session.Send<player::S2CUpdateMonthCard>(card);
 
     if (row->unlockhero > 0) GrantHero(session, row->unlockhero);
     PostMail(session, {kMonthCardMailTitle,

@@ -12,9 +12,6 @@ namespace Server {
 // Hands over the heroes among the reward texts, and gives the stacks that are left to grant, each `times` over.
 std::vector<item::ItemInfo> Unwrap(Session& session, const std::vector<std::string>& rewards, int times = 1);
 
-// What a request's `double` field is worth: 2 after an advert, and never more.
-int AdvertFactor(int requested);
-
 // Starts a month card, unlocks its hero, and mails the diamonds that it gives at once.
 void GrantMonthCard(Session& session, int cardId, int days);
 

@@ -1,5 +1,6 @@
 #include "server/heroground/HeroGround.h"
 
+#include "game/tables/CampaignPrice.h"
 #include "game/tables/Value.h"
 #include "server/adventure/RunDeck.h"
 #include "server/adventure/Runs.h"
@@ -11,8 +12,6 @@ namespace {
 
 using heroGround::GroundHero;
 using heroGround::HeroGroundInfo;
-
-constexpr int kFirstExpansionCost = 50, kExpansionCostStep = 25;
 
 void PushGround(Session& session) {
     heroGround::S2CUpdateHeroGroundInfo update;
@@ -47,7 +46,7 @@ void Decide(Session& session, const heroGround::C2SSaveGroundHero& request) {
 
 void Expand(Session& session, const heroGround::C2SExpandHeroGround&) {
     auto& ground = session.Edit<HeroGroundInfo>();
-    Spend(session, Currency::Diamond, kFirstExpansionCost + int64_t{kExpansionCostStep} * ground.expandtimes());
+    Spend(session, Currency::Diamond, CampaignPrice::NextExpansion(ground.expandtimes()));
     ground.set_expandtimes(ground.expandtimes() + 1);
     PushGround(session);
 }

@@ -19,9 +19,7 @@ int LevelOf(const Session& session, int mercenaryId) {
 void SetLevel(Session& session, int mercenaryId, int level) {
     player::EmployeeInfo& hired = FindOrAddById(session.Edit<PlayerInfo>().mutable_employees(), mercenaryId);
     hired.set_level(level);
-    player::S2CUpdateEmployee push;
-    *push.mutable_info() = hired;
-    session.Send(push);
+    session.Send<player::S2CUpdateEmployee>(hired);
 }
 
 void Hire(Session& session, const player::C2SUnlockEmployee& request) {
@@ -40,7 +38,6 @@ void Train(Session& session, const player::C2SUpgradeEmployee& request) {
     Require(level < std::ssize(row->card), "the mercenary is at the top level");
     Spend(session, Currency::MercenaryCoin, row->upgradeCost);
     SetLevel(session, row->id, level + 1);
-    session.Raise(MercenaryUpgraded{row->id, level + 1});
 }
 
 void Assign(Session& session, const player::C2SEquipEmployee& request) {
@@ -49,7 +46,6 @@ void Assign(Session& session, const player::C2SEquipEmployee& request) {
     Require(takesOff || LevelOf(session, mercenaryId) > 0, "the mercenary is not hired");
     EditHero(session, request.heroid()).set_employee(mercenaryId);
     PushHero(session, request.heroid());
-    if (!takesOff) session.Raise(MercenaryAssigned{mercenaryId, request.heroid()});
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ void CollectChest(Session& session, const miner::C2SReceiveMiner& request) {
     GrantBox(session, boxId, 1);
     PushMiner(session);
 
-    miner::S2CReceiveMiner answer;
-    answer.set_boxid(boxId);
-    session.Send(answer);
+    session.Send<miner::S2CReceiveMiner>(boxId);
     session.Raise(ChestMined{boxId});
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/tables/AchievementConfig.h"
 #include "game/tables/MainTaskConfig.h"
+#include "protocol/Codes.h"
 #include "protocol/achievement.pb.h"
 #include "protocol/mainTask.pb.h"
 #include "server/core/Economy.h"
@@ -16,15 +17,13 @@ namespace {
 
 using stored::QuestClaims;
 
-enum State { Open = 0, Reached = 1, Claimed = 2 };
-
 // Both a MainTask and an Achievement are an id, a state and a count.
 template <class Record>
 Record ProgressOf(const Session& session, const GoalConfigItem& goal) {
     Record record;
     record.set_id(goal.id);
     record.set_complete(std::min(TallyOf(session, goal.measure), goal.target));
-    record.set_state(record.complete() == goal.target ? Reached : Open);
+    record.set_state(record.complete() == goal.target ? GoalState::Reached : GoalState::Open);
     return record;
 }
 
@@ -67,7 +66,7 @@ void ClaimMainTask(Session& session, const mainTask::C2SGetMainTaskRewards& requ
 
 achievement::Achievement AchievementOf(const Session& session, const GoalConfigItem& goal) {
     auto record = ProgressOf<achievement::Achievement>(session, goal);
-    if (std::ranges::count(session.Read<QuestClaims>().achievements(), goal.id) > 0) record.set_state(Claimed);
+    if (Contains(session.Read<QuestClaims>().achievements(), goal.id)) record.set_state(GoalState::Claimed);
     return record;
 }
 
@@ -87,7 +86,7 @@ void AdvanceAchievements(Session& session, const TallyRose& tally) {
 
 void ClaimAchievement(Session& session, const achievement::C2SGetAchievementRewards& request) {
     const auto goal = Require(AchievementGoalConfig::Find(request.achievementid()), "no such achievement");
-    Require(AchievementOf(session, *goal).state() == Reached, "not reached, or claimed");
+    Require(AchievementOf(session, *goal).state() == GoalState::Reached, "not reached, or claimed");
     session.Edit<QuestClaims>().add_achievements(goal->id);
     achievement::S2CUpdateAchievementList push;
     *push.add_list() = AchievementOf(session, *goal);

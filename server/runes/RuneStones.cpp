@@ -28,11 +28,7 @@ RuneStoneInfo& EditStone(Session& session, int guid) {
     return *found;
 }
 
-void PushStone(Session& session, const RuneStoneInfo& stone) {
-    player::S2CUpdateRuneStone push;
-    *push.mutable_stone() = stone;
-    session.Send(push);
-}
+void PushStone(Session& session, const RuneStoneInfo& stone) { session.Send<player::S2CUpdateRuneStone>(stone); }
 
 int WornIn(const PlayerHero& hero, int slot) {
     return slot == 0 ? hero.runestone0() : slot == 1 ? hero.runestone1() : hero.runestone2();
@@ -77,9 +73,7 @@ void UseUp(Session& session, int guid) {
         for (int slot = 0; slot < RuneRules::kSlotCount; ++slot)
             if (WornIn(hero, slot) == guid) Wear(session, hero, slot, kEmptyRuneSlot);
     Remove(session, {guid});
-    player::S2CRemoveRuneStone push;
-    push.set_guid(guid);
-    session.Send(push);
+    session.Send<player::S2CRemoveRuneStone>(guid);
 }
 
 void Merge(Session& session, const player::C2SRuneStoneCompound& request) {
@@ -97,11 +91,7 @@ void Merge(Session& session, const player::C2SRuneStoneCompound& request) {
     session.Raise(RuneMerged{target.id(), target.level()});
 }
 
-void ReportFailedMerge(Session& session) {
-    player::S2CRuneStoneCompound answer;
-    answer.set_code(kMergeFailed);
-    session.Send(answer);
-}
+void ReportFailedMerge(Session& session) { session.Send<player::S2CRuneStoneCompound>(kMergeFailed); }
 
 // Each rune's stones that can still grow: the worn ones first, then the more experienced.
 std::map<int, std::vector<RuneStoneInfo*>> GrowingStonesByRune(Session& session) {

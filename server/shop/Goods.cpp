@@ -14,7 +14,7 @@ item::ItemInfo RollMystery(Session& session) {
         MakeStack(Currency::Gold, kMysteryGold),
         MakeStack(Currency::Diamond, kMysteryDiamonds),
         MakeStack(StackType::Item, RandomTrainingItem(session), kMysteryMaterials),
-        MakeStack(StackType::Box, kMysteryBox, 1),
+        MakeStack(StackType::Pack, kMysteryBox, 1),
     });
 }
 

@@ -18,11 +18,7 @@ constexpr int kDailyOfferPotions = 10;
 constexpr int kCrateLots = 5;
 constexpr int kItemsInALot = 6;
 
-void PushShop(Session& session) {
-    shop::S2CShopData push;
-    *push.mutable_data() = session.Read<shop::ShopData>();
-    session.Send(push);
-}
+void PushShop(Session& session) { session.Send<shop::S2CShopData>(session.Read<shop::ShopData>()); }
 
 void Pay(Session& session, ShopPrice price, int64_t lastBought) {
     Require(DayNumber(lastBought) < DayNumber(session.now()), "already bought today");

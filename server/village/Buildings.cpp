@@ -1,8 +1,10 @@
 // Building, upgrading and emptying the village's buildings.
 #include <algorithm>
 
+#include "game/rules/BuildingRules.h"
 #include "game/tables/AtLevel.h"
 #include "game/tables/BuildingConfig.h"
+#include "protocol/Codes.h"
 #include "server/adventure/Runs.h"
 #include "server/core/Economy.h"
 #include "server/core/Events.h"
@@ -14,21 +16,12 @@ namespace {
 using player::BuildingInfo;
 using player::PlayerInfo;
 
-constexpr int kDoubledByAdvert = 2;
-
-void PushBuilding(Session& session, const BuildingInfo& building) {
-    player::S2CUpdateBuilding push;
-    *push.mutable_building() = building;
-    session.Send(push);
-}
+void PushBuilding(Session& session, const BuildingInfo& building) { session.Send<player::S2CUpdateBuilding>(building); }
 
 // Moves the gold of the whole hours gone by into the store; the hour under way goes on counting.
 void StoreGold(BuildingInfo& building, const BuildingConfigItem& row, int64_t now) {
-    const int64_t hours = std::max<int64_t>(0, (now - building.begintime()) / kHour);
-    const int64_t gold = building.accumulategold() + hours * AtLevel(row.goldGain, building.level()).value_or(0);
-    building.set_accumulategold(
-        static_cast<int>(std::min<int64_t>(gold, AtLevel(row.goldWarehouse, building.level()).value_or(0))));
-    building.set_begintime(building.begintime() + hours * kHour);
+    building.set_accumulategold(BuildingRules::WaitingGold(building, row, now));
+    building.set_begintime(building.begintime() + BuildingRules::WholeHours(building, now) * kHour);
 }
 
 void Build(Session& session, const BuildingConfigItem& row) {
@@ -67,9 +60,7 @@ void UnlockBuilding(Session& session, const player::C2SUnlockBuilding& request) 
 void UpgradeBuilding(Session& session, const player::C2SUpgradeBuilding& request) {
     const auto row = Require(BuildingConfig::Find(request.buildingid()), "no such building");
     BuildingInfo& building = *Require(FindById(session.Edit<PlayerInfo>().mutable_buildings(), row->id), "not built");
-    const auto price = AtLevel(row->buffCost, building.level());
-    Require(price.has_value(), "it is at its last level");
-    Spend(session, Currency::Gold, *price);
+    Spend(session, Currency::Gold, *Require(AtLevel(row->buffCost, building.level()), "it is at its last level"));
     StoreGold(building, *row, session.now());
     building.set_level(building.level() + 1);
     PushBuilding(session, building);
@@ -87,7 +78,7 @@ void CollectGold(Session& session, const player::C2SReceiveGold& request) {
         PushBuilding(session, building);
     }
     Require(gold > 0, "no gold is waiting");
-    if (request.double_() == kDoubledByAdvert) gold *= 2;
+    gold *= RewardFactor::Granted(request.double_());
     Grant(session, Currency::Gold, gold);
     session.Raise(GoldCollected{gold});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/BuildingRules.h"
 #include "game/tables/BuildingConfig.h"
 #include "game/tables/BuildingId.h"
 #include "game/tables/HeroConfig.h"
@@ -11,6 +12,8 @@
 
 namespace Server {
 namespace {
+
+using BuildingRules::Effect;
 
 // One of a building's secondary effects, by its position in upEffect2.
 struct Extra {
@@ -25,17 +28,6 @@ constexpr Extra kLessons{BuildingId::Academy, 1};
 
 constexpr int kDailyMercenaryCoins = 5;
 constexpr int kDailyMaterials = 2;
-
-int Level(const player::PlayerInfo& owner, int buildingId) {
-    const player::BuildingInfo* building = FindById(owner.buildings(), buildingId);
-    return building ? building->level() : 0;
-}
-
-float Effect(const player::PlayerInfo& owner, int buildingId) {
-    const int level = Level(owner, buildingId);
-    const auto row = BuildingConfig::Find(buildingId);
-    return row && level >= 1 && level <= std::ssize(row->var) ? row->var[level - 1] : 0;
-}
 
 bool Has(const Session& session, Extra extra) {
     const auto row = BuildingConfig::Find(extra.building);
@@ -64,7 +56,7 @@ void PayDailyPerks(Session& session) {
 void RegisterPerks(Features& features) { features.OnNewDay(PayDailyPerks); }
 
 int BuildingLevel(const Session& session, int buildingId) {
-    return Level(session.Read<player::PlayerInfo>(), buildingId);
+    return BuildingRules::Level(session.Read<player::PlayerInfo>(), buildingId);
 }
 
 VillagePerks PerksOf(const Session& session) {

@@ -78,7 +78,7 @@ GameClient::GameClient(const LaunchSettings& settings)
     if (!settings.loginServer.empty()) GameConst::ServerList[GameConst::kServerInUse] = settings.loginServer;
 
     CreateManagers(settings);
-    StartGameStates();
+    GameStateManager::inst().Init(MakeGameStates());
     InitModels();
     RemoveLogViewer();
 }

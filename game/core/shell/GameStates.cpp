@@ -59,7 +59,9 @@ void GameStateAdventure::DoEnter() {
     Time::targetFrameRate = kLivelyFrameRate;
 }
 
-void GameStateBattle::OnEnter(const Params&) {
+void GameStateBattle::OnEnter(const Params&) { DoEnter(); }
+
+void GameStateBattle::DoEnter() {
     Open("PanelBattle");
     OpenDeveloperScreen();
     OpenToastsAndTutorial();
@@ -68,10 +70,8 @@ void GameStateBattle::OnEnter(const Params&) {
 
 void GameStateBattleTest::OnEnter(const Params&) { Open("PanelBattleTest"); }
 
-void StartGameStates() {
-    GameStateManager& states = GameStateManager::inst();
-    states.AddStates({std::make_shared<GameStateLogin>(), std::make_shared<GameStateInit>(),
-                      std::make_shared<GameStateMain>(), std::make_shared<GameStateAdventure>(),
-                      std::make_shared<GameStateBattle>(), std::make_shared<GameStateBattleTest>()});
-    states.EnterState(GameState::Init, {});
+std::vector<std::shared_ptr<IFSMState>> MakeGameStates() {
+    return {std::make_shared<GameStateLogin>(),  std::make_shared<GameStateInit>(),
+            std::make_shared<GameStateMain>(),   std::make_shared<GameStateAdventure>(),
+            std::make_shared<GameStateBattle>(), std::make_shared<GameStateBattleTest>()};
 }

@@ -41,6 +41,9 @@ class GameStateBattle : public GameStateBase {
 public:
     std::string Name() const override { return GameState::Battle; }
     void OnEnter(const Params& param) override;
+
+private:
+    static void DoEnter();
 };
 
 class GameStateBattleTest : public GameStateBase {
@@ -49,5 +52,5 @@ public:
     void OnEnter(const Params& param) override;
 };
 
-// Registers the states with the GameStateManager and enters "Init", which leads on to "Login".
-void StartGameStates();
+// All six, for GameStateManager::Init.
+std::vector<std::shared_ptr<IFSMState>> MakeGameStates();

@@ -12,10 +12,15 @@ constexpr float kLeastShown = 0.1f;
 
 }  // namespace
 
-void PanelLoading::ShowFakeLoading(std::function<void()> handler, float duration) {
+void PanelLoading::ShowFakeLoading(std::function<void()> step, float duration) {
     BigLoading->SetActive(true);
-    After(kHandlerDelay, std::move(handler));
+    handler = std::move(step);
+    After(kHandlerDelay, [this] { RunHandler(); });
     StartRoutine(SetFakeProgress(duration));
+}
+
+void PanelLoading::RunHandler() {
+    if (const auto step = std::exchange(handler, nullptr)) step();
 }
 
 void PanelLoading::SetProgress(float value) { slider->SetValue(std::clamp(value, kLeastShown, 1.f)); }

@@ -9,15 +9,17 @@ class Slider;
 
 class PanelLoading : public UIPanel {
 public:
-    // Runs `handler` shortly after the start, and closes the screen after `duration`.
-    void ShowFakeLoading(std::function<void()> handler, float duration);
+    // Runs `step` shortly after the start, and closes the screen after `duration`.
+    void ShowFakeLoading(std::function<void()> step, float duration);
     void SetProgress(float value);
 
     void Describe(Schema& schema) const override;
 
 private:
+    void RunHandler();
     Routine SetFakeProgress(float duration);
 
     Handle<Node> BigLoading;
     Handle<Slider> slider;
+    std::function<void()> handler;
 };

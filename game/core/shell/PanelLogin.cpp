@@ -136,7 +136,7 @@ void PanelLogin::StartLogin(const std::string& sdk, const std::string& addr, con
 
 void PanelLogin::OnLoginAnswer(const HttpReply& answer, const std::string& account, const std::string& channel) {
     if (!answer.ok()) return Log::Info(answer.error);
-    auto reply = LoginReply::Read(answer.body);
+    auto reply = Reply::Read(answer.body);
     if (!reply) return;
     Log::Info("登录成功，进入选择服务器");
     // A platform button may have changed the channel while the answer was on its way.

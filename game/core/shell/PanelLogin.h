@@ -18,6 +18,7 @@ class PanelLogin : public UIPanel {
 public:
     enum class ELoginState { Login, ShowServers, Game };
 
+    using Reply = LoginReply;
     struct LoginServer {
         std::string ServerAddr;
     };
@@ -66,7 +67,7 @@ private:
     Handle<Node> login, game, loginbg, connecting, platformLogins, bgShenhe;
 
     ELoginState _state = ELoginState::Login;
-    std::optional<LoginReply> _reply;
+    std::optional<Reply> _reply;
     std::string _account, _channel;
     LoginServer _loginServer;
     int _attempt = 0;  // only the latest one's answer counts

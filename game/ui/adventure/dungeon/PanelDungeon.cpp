@@ -3,6 +3,7 @@
 #include "game/core/ModelMessage.h"
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelDungeon.h"
+#include "game/tables/CampaignPrice.h"
 #include "game/tables/Text.h"
 #include "game/ui/adventure/campaigns/RankTexts.h"
 #include "game/ui/adventure/dungeon/PanelDungeonBag.h"
@@ -96,7 +97,7 @@ void PanelDungeon::OnChallengeClick() {
 }
 
 void PanelDungeon::OnAddChallengeTimesClick() {
-    if (Data().buychallengetimes() >= ModelDungeon::kMaxBoughtChallenges)
+    if (Data().buychallengetimes() >= CampaignPrice::kMaxBoughtChallenges)
         return ShowToast(Text::NoMoreChallengePurchases);
     PanelManager::inst().OpenPanel<PanelDungeonBuyChallengeTimes>({Data().buychallengetimes()});
 }

@@ -3,19 +3,12 @@
 #include "game/core/ModelMessage.h"
 #include "game/models/ModelDungeon.h"
 #include "game/models/ModelPlayer.h"
+#include "game/tables/CampaignPrice.h"
 #include "game/tables/Text.h"
 #include "game/ui/common/Labels.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-
-namespace {
-
-constexpr int64_t kPriceStep = 500;
-
-int64_t PriceAfter(int purchases) { return purchases * kPriceStep + kPriceStep; }
-
-}  // namespace
 
 void PanelDungeonBuyChallengeTimes::OnCreate() {
     UIPanel::OnCreate();
@@ -34,15 +27,16 @@ void PanelDungeonBuyChallengeTimes::OnOpen(const Params& param) {
 
 void PanelDungeonBuyChallengeTimes::ShowCost(int purchases) {
     _purchases = purchases;
-    const bool isSold = purchases < ModelDungeon::kMaxBoughtChallenges;
+    const bool isSold = purchases < CampaignPrice::kMaxBoughtChallenges;
     offer->SetActive(isSold);
     soldOut->SetActive(!isSold);
-    ShowPrice(*costCoin, PriceAfter(purchases), ModelPlayer::inst().info->gold());
+    ShowPrice(*costCoin, CampaignPrice::NextChallenge(purchases), ModelPlayer::inst().info->gold());
 }
 
 void PanelDungeonBuyChallengeTimes::OnBuyClick() {
     // The server refuses without a word.
-    if (_purchases < ModelDungeon::kMaxBoughtChallenges && ModelPlayer::inst().info->gold() < PriceAfter(_purchases))
+    if (_purchases < CampaignPrice::kMaxBoughtChallenges &&
+        ModelPlayer::inst().info->gold() < CampaignPrice::NextChallenge(_purchases))
         ShowToast(Text::NotEnoughGold);
     ModelDungeon::inst().C2SDungeonBuyChallengeTimes();
 }

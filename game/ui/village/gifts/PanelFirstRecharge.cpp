@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "protocol/Codes.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void PanelFirstRecharge::goGetReward() {
     const auto day = DueGifts::DayAfterPurchase();
     if (!day) return;
     const int heroId = *day == kDays - 1 ? kHero : 0;
-    ModelPlayer::inst().C2SGetGiftRewards(Gift::kFirstPurchaseGift + *day, heroId, ModelPlayer::kPlainReward);
+    ModelPlayer::inst().C2SGetGiftRewards(Gift::kFirstPurchaseGift + *day, heroId, RewardFactor::Plain);
 }
 
 void PanelFirstRecharge::Describe(Schema& schema) const {

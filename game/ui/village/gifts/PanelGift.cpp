@@ -9,6 +9,7 @@
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "protocol/Codes.h"
 
 void PanelGift::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -42,9 +43,9 @@ bool PanelGift::ShowCountdown() {
     return counting;
 }
 
-void PanelGift::OnBtnSureClick() { Claim(ModelPlayer::kPlainReward); }
+void PanelGift::OnBtnSureClick() { Claim(RewardFactor::Plain); }
 
-void PanelGift::getDouble() { Claim(ModelPlayer::kDoubledReward); }
+void PanelGift::getDouble() { Claim(RewardFactor::Doubled); }
 
 void PanelGift::Claim(int factor) {
     ModelPlayer::inst().C2SGetGiftRewards(giftId, 0, factor);

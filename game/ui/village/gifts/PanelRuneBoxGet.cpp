@@ -11,6 +11,7 @@
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "protocol/Codes.h"
 
 void PanelRuneBoxGet::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -37,7 +38,7 @@ void PanelRuneBoxGet::clickConfirm(int doub) {
     OnClose();
 }
 
-void PanelRuneBoxGet::OnAdvertReward() { clickConfirm(ModelPlayer::kDoubledReward); }
+void PanelRuneBoxGet::OnAdvertReward() { clickConfirm(RewardFactor::Doubled); }
 
 void PanelRuneBoxGet::openAdvertise() {
     VelmoraSDK::inst().afEvent("iaa_2xsign_click");

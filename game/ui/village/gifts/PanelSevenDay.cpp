@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
+#include "protocol/Codes.h"
 
 void PanelSevenDay::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -40,7 +41,7 @@ bool PanelSevenDay::hasReward(int id) { return ModelPlayer::inst().isGiftGet(id)
 void PanelSevenDay::goGetReward() {
     const auto gift = GiftConfig::GetItem(curID);
     const int heroId = curID == SevenDayItem::kLastDay ? SevenDayItem::kLastDayHero : 0;
-    ModelPlayer::inst().C2SGetGiftRewards(curID, heroId, ModelPlayer::kPlainReward);
+    ModelPlayer::inst().C2SGetGiftRewards(curID, heroId, RewardFactor::Plain);
     VelmoraSDK::inst().Report(gift->afname);
 }
 

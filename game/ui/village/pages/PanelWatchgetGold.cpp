@@ -5,10 +5,11 @@
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "protocol/Codes.h"
 
 void PanelWatchgetGold::OnCreate() {
     UIPanel::OnCreate();
-    btnSure->onClick.Subscribe(this, [this] { goGetGold(ModelPlayer::kPlainReward); });
+    btnSure->onClick.Subscribe(this, [this] { goGetGold(RewardFactor::Plain); });
     btnMask->onClick.Subscribe(this, [this] { OnClose(); });
     btnWatch->SetActive(VelmoraSDK::available());
 }
@@ -29,7 +30,7 @@ void PanelWatchgetGold::openAdvertise() {
     VelmoraSDK::inst().openAdvertise(node().name());
 }
 
-void PanelWatchgetGold::OnAdvertReward() { goGetGold(ModelPlayer::kDoubledReward); }
+void PanelWatchgetGold::OnAdvertReward() { goGetGold(RewardFactor::Doubled); }
 
 void PanelWatchgetGold::Describe(Schema& schema) const {
     UIPanel::Describe(schema);

@@ -6,6 +6,7 @@
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "protocol/Codes.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool IsCount(const std::vector<int>& requirement) {
 
 void AchieveItem::Init(const achievement::Achievement& data) {
     _acId = data.id();
-    _claimable = data.state() == ModelAchievement::kClaimable;
+    _claimable = data.state() == GoalState::Reached;
     redTip->SetActive(_claimable);
     btnLq->SetActive(_claimable);
 

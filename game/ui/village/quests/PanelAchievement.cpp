@@ -7,13 +7,14 @@
 #include "game/ui/village/quests/AchieveItem.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/ScrollView.h"
+#include "protocol/Codes.h"
 
 namespace {
 
 using achievement::Achievement;
 
 std::tuple<bool, int64_t, int> ListingOrder(const Achievement& entry) {
-    const bool claimable = entry.state() == ModelAchievement::kClaimable;
+    const bool claimable = entry.state() == GoalState::Reached;
     return {!claimable, claimable ? 0 : -int64_t{entry.complete()}, entry.id()};
 }
 
@@ -48,8 +49,8 @@ void PanelAchievement::onRefreshData() {
         const auto row = AchievementConfig::GetItem(entry.id());
         if (!row || row->page < 1 || row->page > std::ssize(RedList)) continue;
         const int tab = row->page - 1;
-        if (entry.state() == ModelAchievement::kClaimable) RedList[tab]->SetActive(true);
-        if (entry.state() != ModelAchievement::kClaimed && tab == _tabId) achList.push_back(entry);
+        if (entry.state() == GoalState::Reached) RedList[tab]->SetActive(true);
+        if (entry.state() != GoalState::Claimed && tab == _tabId) achList.push_back(entry);
     }
     std::ranges::sort(achList, {}, ListingOrder);
     achievementList->Show<AchieveItem>(achList, std::mem_fn(&AchieveItem::Init));

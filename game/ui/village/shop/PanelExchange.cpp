@@ -7,6 +7,7 @@
 #include "platform/storage/Application.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/InputField.h"
+#include "protocol/Codes.h"
 
 void PanelExchange::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -18,7 +19,7 @@ void PanelExchange::OnBtnExchangeClick() {
     for (const auto& gift : player.getTypeList(Gift::Code)) {
         if (gift->name != input->text()) continue;
         if (player.isGiftGet(gift->id)) return ShowToast(Text::CodeAlreadyUsed);
-        return player.C2SGetGiftRewards(gift->id, 0, ModelPlayer::kPlainReward);
+        return player.C2SGetGiftRewards(gift->id, 0, RewardFactor::Plain);
     }
     player.C2SGetGiftWithCode(input->text());
 }

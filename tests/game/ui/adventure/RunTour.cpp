@@ -29,7 +29,7 @@ protected:
             for (int cardId : {kIronSword, kBuckler}) PutInSlot(run, cardId);
             for (int count = 0; count < 3; ++count) GainRune(run);
             for (int count = 0; count < 4; ++count) GainMaterials(run, 1);
-            GainSpoils(run, MakeStack(Server::Currency::Gold, 45));
+            GainSpoils(run, Server::MakeStack(Server::Currency::Gold, 45));
         });
         Wait(1.5f);
     }

@@ -246,7 +246,8 @@ TEST_F(RunMap, ATutorialStepEndsOnlyWithTheCellOrOptionThatItNames) {
 TEST_F(RunMap, TheDrawerShowsNineSpoilsAndTheBackgroundClosesIt) {
     StartRun();
     PushRun([](AdventureInfo& run) {
-        for (int count = 1; count <= 12; ++count) *run.add_gotitems() = MakeStack(Server::Currency::Gold, count);
+        for (int count = 1; count <= 12; ++count)
+            *run.add_gotitems() = Server::MakeStack(Server::Currency::Gold, count);
     });
     Click("PanelAdventureMain/btnBox");
     EXPECT_EQ(ShownChildren("PanelAdventureMain/gotItem/item/itemList"), 9);
