@@ -203,7 +203,11 @@ void GameTest::SettleLogin() {
 }
 
 void GameTest::SettleConnection() {
-    if (!_serverPaused) Await("the connection to come to rest", [this] { return ConnectionIsAtRest(); });
+    if (!_serverPaused) return Await("the connection to come to rest", [this] { return ConnectionIsAtRest(); });
+    // The system accepts a connection for the paused local server too, and stepped time must not outrun that.
+    NetworkManager& network = NetworkManager::inst();
+    const bool isConnecting = network.networkState() == NetworkManager::ENetworkState::Connecting;
+    if (isConnecting && options.loginServer.empty()) network.CatchUp();
 }
 
 // At rest, both ends agree on whether they are connected, and each has taken every frame that the other has sent.
