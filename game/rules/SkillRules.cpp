@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "game/rules/ChooseCardRule.h"
+#include "game/rules/RuneRules.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/SkillConfig.h"
 
 namespace SkillRules {
-namespace {
-
-constexpr int kUsableRuneColor = 2;
-
-}  // namespace
 
 Obstacle ObstacleTo(const CardRules::Side& side, int skillId) {
     if (!side.self.isinturn()) return Obstacle::NotInTurn;
@@ -23,7 +19,7 @@ Obstacle ObstacleTo(const CardRules::Side& side, int skillId) {
 
 const battle::BattleRune* UsableRuneAmong(const google::protobuf::RepeatedPtrField<battle::BattleRune>& runes) {
     for (const battle::BattleRune& rune : runes)
-        if (const auto row = RuneConfig::Find(rune.runeid()); row && row->color == kUsableRuneColor) return &rune;
+        if (const auto row = RuneConfig::Find(rune.runeid()); row && row->color == RuneRules::kSkillColor) return &rune;
     return nullptr;
 }
 
