@@ -13,7 +13,7 @@
 
 namespace {
 
-// The last place among the twelve children that the mask shares with the page's places.
+// Beyond the last of the ten children (nine places and the mask): a place moved there is drawn above them all.
 constexpr int kTop = 11;
 
 }  // namespace
