@@ -9,7 +9,9 @@
 #include "game/ui/village/hub/PanelGameSetting.h"
 #include "game/ui/village/hub/PanelMain.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/window/Window.h"
+#include "protocol/rank.pb.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;
@@ -142,6 +144,22 @@ TEST_F(Hub, TheGiftBoxCountsDownAndGoesWithItsLastGift) {
     for (const auto& gift : ModelPlayer::inst().getTypeList(3))
         Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: 2 }}", gift->id));
     EXPECT_FALSE(IsShown("btnGift"));
+    EXPECT_EQ(Get<Label>("giftTime").text(), "00:00:00");
+    EXPECT_EQ(ModelPlayer::inst().reTime, 0);
+}
+
+TEST_F(Hub, ABuildingWithoutEventsIsReportedAllTheSameAndOnlyTheSecondPageOpensTheLeaderboard) {
+    SignIn();
+    Push<rank::S2CRequestRank>();
+    EXPECT_FALSE(IsOpen("PanelRank"));
+
+    Click("btnDown");
+    ASSERT_FALSE(ReportedToBoth(""));
+    Click("Building108");
+    EXPECT_TRUE(IsOpen("PanelBuildingUnlock") && ReportedToBoth(""));
+    Click("PanelBuildingUnlock/btnClose");
+    Push<rank::S2CRequestRank>();
+    EXPECT_TRUE(IsOpen("PanelRank"));
 }
 
 TEST_F(Hub, APausedBountyTakesOverTheTaskButtonAndBlocksAdventures) {
