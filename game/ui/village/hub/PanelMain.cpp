@@ -105,8 +105,11 @@ void PanelMain::AddListeners() {
     ModelMail::inst().onReceivedAllMail.Subscribe(this, &PanelMain::RefreshRedPoint);
     ModelMainTask::inst().onGoldC2S.Subscribe(this, &PanelMain::playGold);
     ModelAchievement::inst().onRefreshAchievement.Subscribe(this, &PanelMain::RefreshAchieveRed);
-    // No message announces that another hour's gold has gathered.
-    ModelSystem::onSecond.Subscribe(this, &PanelMain::RefreshReceiveGold);
+    // No message announces that another hour's gold has gathered, nor that a new day has brought its gifts.
+    ModelSystem::onSecond.Subscribe(this, [this] {
+        RefreshReceiveGold();
+        CheckNewDay();
+    });
 }
 
 void PanelMain::OnOpen(const Params& param) {
@@ -153,12 +156,22 @@ void PanelMain::RefreshRedPoint() {
 void PanelMain::RefreshAchieveRed() { AchievePoint->SetActive(ModelAchievement::inst().CanClaimAny()); }
 
 void PanelMain::CheckGiftActive() {
+    _giftDay = GiftDay();
     const ModelPlayer& player = ModelPlayer::inst();
     for (const GiftConfig::Row& gift : player.getTypeList(Gift::SevenDay))
         if (Gift::Requirement(*gift) == SevenDayItem::kLastDay) btnSevenDay->SetActive(!player.isGiftGet(gift->id));
     qrRedPoint->SetActive(bool(DueGifts::OfSevenDays()));
     scRedPoint->SetActive(DueGifts::DayAfterPurchase().has_value());
     btnCz->SetActive(!player.isGiftGet(Gift::kFirstPurchaseGift + DueGifts::kFirstPurchaseDays - 1));
+}
+
+// The days in a row come with the whole account, which raises no gift event.
+void PanelMain::CheckNewDay() {
+    if (GiftDay() != _giftDay) CheckGiftActive();
+}
+
+std::pair<Date, int> PanelMain::GiftDay() {
+    return {ModelSystem::inst().GetNow().date(), ModelPlayer::inst().info->logininfo().condays()};
 }
 
 void PanelMain::ShowDailyButtons(bool show) {

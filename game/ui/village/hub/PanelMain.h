@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ui/UIPanel.h"
+#include "game/core/DateTime.h"
 
 class Button;
 class CoinAnim;
@@ -37,6 +38,8 @@ private:
     void RefreshRedPoint();
     void RefreshAchieveRed();
     void CheckGiftActive();
+    void CheckNewDay();
+    static std::pair<Date, int> GiftDay();
     void ShowDailyButtons(bool show);
     void ShowPausedRun();
     void ShowHighlight(size_t index);
@@ -60,4 +63,5 @@ private:
     Handle<Node> goldTips, guideMask;
     Handle<CoinAnim> goldAnim;
     std::vector<Handle<UIGuideStep>> guideGroup;
+    std::pair<Date, int> _giftDay;  // the calendar day and the days in a row that the gift buttons last saw
 };

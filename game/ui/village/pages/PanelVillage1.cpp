@@ -53,6 +53,8 @@ void PanelVillage1::ShowCountdown() {
 Routine PanelVillage1::TickCountdown() {
     for (;;) {
         co_await Seconds(1);
+        // A new day renews the online gifts with the whole account, and that raises no gift event.
+        if (ModelPlayer::inst().getGiftCanGetId() != giftId) refreshGift();
         ShowCountdown();
     }
 }

@@ -5,6 +5,8 @@
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelPlayer.h"
+#include "game/tables/Gift.h"
+#include "game/tables/GiftConfig.h"
 #include "game/tables/Text.h"
 #include "game/ui/village/hub/PanelGameSetting.h"
 #include "game/ui/village/hub/PanelMain.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/window/Window.h"
 #include "protocol/rank.pb.h"
+#include "server/core/Calendar.h"
+#include "server/core/Profile.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;
@@ -146,6 +150,24 @@ TEST_F(Hub, TheGiftBoxCountsDownAndGoesWithItsLastGift) {
     EXPECT_FALSE(IsShown("btnGift"));
     EXPECT_EQ(Get<Label>("giftTime").text(), "00:00:00");
     EXPECT_EQ(ModelPlayer::inst().reTime, 0);
+}
+
+// A new day comes with the whole account, which raises none of the events that the hub and the page listen to.
+TEST_F(Hub, ANewDaysGiftsShowWithoutReopeningTheHub) {
+    SignIn();
+    Arrange([](Server::Session& session) {
+        const auto claimed = [](const GiftConfigItem& row) { return row.type == Gift::OnlineTime || row.id == 1; };
+        for (const auto& gift : GiftConfig::Where(claimed))
+            Server::FindOrAddById(session.Edit<player::PlayerInfo>().mutable_giftinfos(), gift->id)
+                .set_state(Gift::kClaimed);
+        Server::PushPlayerInfo(session);
+    });
+    Open("PanelMain", {true});
+    EXPECT_FALSE(IsShown("PanelVillage1/btnGift") || IsShown("qrRedPoint"));
+
+    PassServerTime(Server::kDay);
+    WaitFor("PanelVillage1/btnGift");
+    WaitFor("qrRedPoint");
 }
 
 TEST_F(Hub, ABuildingWithoutEventsIsReportedAllTheSameAndOnlyTheSecondPageOpensTheLeaderboard) {
