@@ -54,6 +54,15 @@ void PanelAdventureMain::OnCreate() {
     coinAnim->target = textCoin->node();
     SetTip(*scoreTrigger, Tip::Score());
     gotItem->Close();
+    _newsPivot = news->node().pivot();
+    _newsPosition = news->node().anchoredPosition();
+}
+
+void PanelAdventureMain::SetPreviewCell(bool isOpen) {
+    previewCells->SetActive(isOpen);
+    Node& shelf = news->node();
+    shelf.SetPivot(isOpen ? newsAside->pivot() : _newsPivot);
+    shelf.SetAnchoredPosition(isOpen ? newsAside->anchoredPosition() : _newsPosition);
 }
 
 void PanelAdventureMain::OnOpen(const Params& param) {
@@ -236,6 +245,6 @@ void PanelAdventureMain::Describe(Schema& schema) const {
     BIND_FIELDS(cellList, previewCells, textCellCount, imgHeroHP, imgHeroMP, imgExp, textHeroHP, textHeroMP, textLevel,
                 textDealCount, textExp, heroAnimParent, levelUpAnim, addHpAnim, textCoin, textScore, textBagCount,
                 textFloor, scoreTrigger, coinAnim, background, btnBag, btnSetting, btnMission, btnCollection, btnBox,
-                btnBackGround, ability, gotItem, healthRow, bagDot, news);
+                btnBackGround, ability, gotItem, healthRow, bagDot, news, newsAside);
     BIND_ACTIONS(OnBagClick, OnSettingClick, OnCollectionClick, OnMissionClick, OnBoxClick, OnBackGroundClick);
 }

@@ -19,7 +19,8 @@ class PanelAdventureMain : public UIPanel {
 public:
     void OnOpen(const Params& param) override;
     void Refresh();
-    void SetPreviewCell(bool isOpen) { previewCells->SetActive(isOpen); }
+    // The coming cells hang below the road, where the news is told otherwise; it then moves beside the hero.
+    void SetPreviewCell(bool isOpen);
     // In the order of the row.
     std::vector<Handle<PanelAdventureMainCellItem>> cells() const;
 
@@ -62,7 +63,7 @@ private:
     Handle<AnimationPlayer> heroAnimParent, levelUpAnim, addHpAnim;
 
     Handle<Label> textCoin, textScore, textBagCount, textFloor;
-    Handle<Node> scoreTrigger, healthRow, bagDot;
+    Handle<Node> scoreTrigger, healthRow, bagDot, newsAside;
     Handle<RunNews> news;
     Handle<CoinAnim> coinAnim;
     Handle<Image> background;
@@ -72,4 +73,5 @@ private:
     Handle<UIViewAdventureGotItem> gotItem;
 
     int _lastFloor = -1;
+    Vec2 _newsPivot, _newsPosition;  // below the road
 };

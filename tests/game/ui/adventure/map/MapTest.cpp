@@ -200,6 +200,35 @@ TEST_F(RunMap, WhatAnUpdateBringsIsToldForAWhileButNotBeforeTheAwardIsTaken) {
     EXPECT_GE(ShownChildren(news), 2);
 }
 
+TEST_F(RunMap, TheComingCellsAndTheNewsNeverCoverEachOther) {
+    StartRun();
+    DropMissions();
+    Change([](Server::Run& run) { run.info.mutable_abilityinfo()->set_ablilityid(AbilityId::Foresight); });
+    const auto newsCovers = [&](const std::string& other) {
+        return NodeAt("PanelAdventureMain/news").screenRect().Overlaps(NodeAt(other).screenRect());
+    };
+    const auto tellFourThings = [&] {
+        Change([](Server::Run& run) {
+            AddCoins(run, 12);
+            Hurt(run, 20);
+            GainCard(run, kIronSword);
+            GainRune(run);
+        });
+        ASSERT_EQ(ShownChildren("PanelAdventureMain/news"), 4);
+    };
+    tellFourThings();
+    const Rect beside = NodeAt("PanelAdventureMain/news").screenRect();
+    Click("PanelAdventureMain/ability");
+    ASSERT_TRUE(IsShown("PanelAdventureMain/previewCells"));
+    tellFourThings();
+    EXPECT_FALSE(newsCovers("PanelAdventureMain/previewCells"));
+    for (int position = 0; position < std::ssize(ShownGuids()); ++position) EXPECT_FALSE(newsCovers(CellAt(position)));
+
+    Click("PanelAdventureMain/ability");
+    EXPECT_FALSE(IsShown("PanelAdventureMain/previewCells"));
+    EXPECT_EQ(NodeAt("PanelAdventureMain/news").screenRect(), beside);
+}
+
 TEST_F(RunMap, MissionsThatEndTogetherAreAnnouncedInTurn) {
     StartRun();
     for (const int gold : {10, 20, 30})
