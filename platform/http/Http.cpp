@@ -23,8 +23,31 @@ struct Pending {
     Http::Completion completion;
     std::future<HttpReply> reply;
     Clock::time_point deadline;
+    // Joined once it has answered, so that no thread is still ending when the process does; left to end on its own
+    // when it has not, so that a hung server never delays the exit.
+    std::thread worker;
 
-    bool answered() const { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    Pending(Lifetime owner, Http::Completion completion, std::future<HttpReply> reply, Clock::time_point deadline,
+            std::thread worker)
+        : owner(std::move(owner)),
+          completion(std::move(completion)),
+          reply(std::move(reply)),
+          deadline(deadline),
+          worker(std::move(worker)) {}
+    Pending(Pending&&) = default;
+    Pending& operator=(Pending&&) = delete;
+    ~Pending() {
+        if (!worker.joinable()) return;
+        if (answered())
+            worker.join();
+        else
+            worker.detach();
+    }
+
+    // A reply that has been taken was an answer too.
+    bool answered() const {
+        return !reply.valid() || reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 };
 
 std::vector<Pending> pending;
@@ -81,7 +104,7 @@ HttpReply Exchange(const HttpRequest& request, Clock::time_point deadline) {
     return {result->status, std::move(body), success ? "" : Format("HTTP status {0}", result->status)};
 }
 
-// The thread is detached, so it touches nothing but its own arguments.
+// The thread may outlive its post, so it touches nothing but its own arguments.
 void Work(const HttpRequest& request, Clock::time_point deadline, std::promise<HttpReply> reply) {
     // A server that hangs up early must not end the process.
     sigset_t brokenPipe;
@@ -101,8 +124,9 @@ void Http::Post(const Object& owner, HttpRequest request, Completion completion)
     const auto timeout = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(request.timeout));
     const auto deadline = Clock::now() + timeout;
     std::promise<HttpReply> reply;
-    pending.push_back({owner.lifetime(), std::move(completion), reply.get_future(), deadline});
-    std::thread(Work, std::move(request), deadline, std::move(reply)).detach();
+    std::future<HttpReply> answer = reply.get_future();
+    std::thread worker(Work, std::move(request), deadline, std::move(reply));
+    pending.emplace_back(owner.lifetime(), std::move(completion), std::move(answer), deadline, std::move(worker));
 }
 
 void Http::Poll() {
