@@ -87,7 +87,7 @@ void SlowestScreenToOpen(benchmark::State& state) {
             open(screen, screenTimes.warmDrawn, true);
         }
     }
-    const auto slowest = [&](double Times::* time) {
+    const auto slowest = [&](double Times::*time) {
         return *std::ranges::max_element(times, {}, [&](const auto& entry) { return entry.second.*time; });
     };
     state.counters["cold_ms"] = slowest(&Times::cold).second.cold;
