@@ -25,6 +25,14 @@ public:
     ~SignedIn() override { log.Clear(); }
 
     using GameTest::WaitForState;
+    // Forgets what the harness has recorded of the game so far, which would otherwise grow with it. False when the log
+    // held an error.
+    bool Forget() {
+        const bool clean = log.Errors().empty();
+        seen = {};
+        log.Clear();
+        return clean;
+    }
 
 private:
     void TestBody() override {}
@@ -123,6 +131,7 @@ void MemoryOver200ChangesOfState(benchmark::State& state) {
             game.WaitForState(next);
             Display::Prepare(Player::kFrame);
             display.Draw();
+            if (!game.Forget()) return state.SkipWithError(("an error line in the state " + std::string(next)).c_str());
             most = std::max(most, own());
             if (next == GameState::Main) atTheHub.push_back(own());
         }
@@ -130,6 +139,7 @@ void MemoryOver200ChangesOfState(benchmark::State& state) {
     if (atTheHub.size() != 100) return state.SkipWithError("the tour is not 200 changes long");
     state.counters["after_10_MB"] = atTheHub.at(4);
     state.counters["after_200_MB"] = atTheHub.back();
+    state.counters["growth_KB"] = (atTheHub.back() - atTheHub.at(4)) * 1024;
     state.counters["most_MB"] = most;
     state.counters["textures_MB"] = textures();
     state.counters["driver_MB"] = driver();
