@@ -1,6 +1,7 @@
-// The game as players start it, left alone at its login screen: the share of one core that the whole process takes,
-// with its local server, its frame cap and whatever its idle frames cost.
+// The game as players start it: how long the program takes to load, and the share of one core that the whole process
+// takes when it is left alone at its login screen, with its local server, its frame cap and its idle frames.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,8 +49,29 @@ void Stop(pid_t process) {
     waitpid(process, nullptr, 0);
 }
 
+std::filesystem::path Game() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora"; }
+
+// What comes before the game's own launch: loading the program and its libraries, and their static data, up to the
+// parsing of the command line, after which --version leaves.
+void ProcessStart(benchmark::State& state) {
+    const std::filesystem::path game = Game();
+    for (auto _ : state) {
+        const pid_t process = fork();
+        if (process == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            execl(game.c_str(), game.c_str(), "--version", nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(process, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("velmora --version failed");
+    }
+}
+BENCHMARK(ProcessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void IdleLoginScreen(benchmark::State& state) {
-    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora";
+    const std::filesystem::path game = Game();
     double share = 0;
     for (auto _ : state) {
         const TempFolder data;
