@@ -44,9 +44,11 @@ struct Span {
     uintptr_t begin, end;
 };
 
-// The code of what was loaded before main, in order; written once, before any other thread exists.
+// The code of what was loaded before main, in order; written once, before any other thread exists. Most blocks are
+// asked for by the program's own code, which is looked at first.
 std::array<Span, 1024> earlyCode;
 size_t earlySpans = 0;
+Span programCode{0, 0};
 std::atomic<bool> earlyCodeKnown = false;
 std::atomic<int64_t> lateCodeBytes = 0;
 
@@ -60,6 +62,7 @@ void ForEachCodeSpan(dl_phdr_info* object, Visit visit) {
 }
 
 bool IsEarly(uintptr_t address) {
+    if (address - programCode.begin < programCode.end - programCode.begin) return true;
     const Span* const first = earlyCode.data();
     const Span* const after = std::upper_bound(first, first + earlySpans, address,
                                                [](uintptr_t at, const Span& span) { return at < span.begin; });
@@ -78,7 +81,10 @@ void Weigh(void* block, const void* caller, int64_t sign) {
 __attribute__((constructor(101))) void FindEarlyCode() {
     dl_iterate_phdr(
         [](dl_phdr_info* object, size_t, void*) {
-            ForEachCodeSpan(object, [](Span span) {
+            // The program comes first, and its code is one span, unless a linker splits it.
+            const bool program = earlySpans == 0;
+            ForEachCodeSpan(object, [&](Span span) {
+                if (program && programCode.end == 0) programCode = span;
                 if (earlySpans < earlyCode.size()) earlyCode[earlySpans++] = span;
             });
             return 0;
