@@ -111,7 +111,7 @@ TEST_F(RendererTest, DrawsMoreQuadsThanIndicesReach) {
 TEST_F(RendererTest, ATextureWeighsOnTheDeviceFromItsFirstDrawUntilItGoes) {
     const size_t before = Texture::deviceBytes();
     SpritePtr big = Plain(Color::red, {400, 300});
-    Add(big, kScreen);
+    Add(big, {{0, 0}, {400, 300}});
     EXPECT_EQ(Texture::deviceBytes(), before);
     Draw();
     EXPECT_EQ(Texture::deviceBytes(), before + 400 * 300 * 4);
