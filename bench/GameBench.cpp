@@ -1,6 +1,9 @@
 // The whole game: how long it takes to launch and to open a screen, what it draws and how much memory it holds.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 
 #include "bench/Allocations.h"
 #include "bench/Display.h"
@@ -16,6 +19,14 @@
 namespace {
 
 constexpr double kMegabyte = 1024 * 1024;
+
+// All that the process has in memory, the driver, the code and the mapped files included.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
 
 // A player at the hub of the real client and server.
 class SignedIn : public GameTest {
@@ -143,6 +154,7 @@ void MemoryOver200ChangesOfState(benchmark::State& state) {
     state.counters["most_MB"] = most;
     state.counters["textures_MB"] = textures();
     state.counters["driver_MB"] = driver();
+    state.counters["resident_MB"] = ResidentMegabytes();
     std::string late;
     for (const std::string& library : LateLibraries())
         late += (late.empty() ? "" : " ") + std::filesystem::path(library).filename().string();
