@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -49,6 +51,22 @@ void Stop(pid_t process) {
     waitpid(process, nullptr, 0);
 }
 
+// Without copying this process first, which a fork of a process this large would spend most of the time on.
+pid_t Start(const std::filesystem::path& program, std::vector<std::string> arguments, bool silent) {
+    arguments.insert(arguments.begin(), program.string());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (silent) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t process = 0;
+    const int failed = posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error("cannot start " + program.string());
+    return process;
+}
+
 std::filesystem::path Game() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora"; }
 
 // What comes before the game's own launch: loading the program and its libraries, and their static data, up to the
@@ -56,13 +74,7 @@ std::filesystem::path Game() { return std::filesystem::read_symlink("/proc/self/
 void ProcessStart(benchmark::State& state) {
     const std::filesystem::path game = Game();
     for (auto _ : state) {
-        const pid_t process = fork();
-        if (process == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            execl(game.c_str(), game.c_str(), "--version", nullptr);
-            _exit(127);
-        }
+        const pid_t process = Start(game, {"--version"}, true);
         int status = 0;
         waitpid(process, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("velmora --version failed");
@@ -75,11 +87,7 @@ void IdleLoginScreen(benchmark::State& state) {
     double share = 0;
     for (auto _ : state) {
         const TempFolder data;
-        const pid_t process = fork();
-        if (process == 0) {
-            execl(game.c_str(), game.c_str(), "--data-dir", data.path().c_str(), "--quiet", nullptr);
-            _exit(127);
-        }
+        const pid_t process = Start(game, {"--data-dir", data.path().string(), "--quiet"}, false);
         std::this_thread::sleep_for(kSettling);
         const auto before = ProcessorSeconds(process);
         const auto start = std::chrono::steady_clock::now();
