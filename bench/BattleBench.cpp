@@ -96,6 +96,7 @@ void BattleFrames(benchmark::State& state) {
     GameStateManager::inst().EnterState(GameState::Battle);
 
     std::vector<double> best(kFramesOfARound, INFINITY);
+    int drawCalls = 0;
     for (auto _ : state) {
         ModelBattle::inst().onBattleEvent.Raise(round);
         for (double& microseconds : best) {
@@ -103,13 +104,14 @@ void BattleFrames(benchmark::State& state) {
                 if (Display::Prepare(kFrame) && draws) display.Draw();
             });
             microseconds = std::min(microseconds, took);
+            drawCalls = std::max(drawCalls, display.drawCalls());
         }
         if (!PanelManager::inst().GetPanel<PanelBattle>()->isIdle())
             state.SkipWithError("the round outlasts its frames");
     }
     state.counters["busiest_us"] = *std::ranges::max_element(best);
     state.counters["mean_us"] = std::accumulate(best.begin(), best.end(), 0.0) / kFramesOfARound;
-    if (draws) state.counters["draw_calls"] = display.drawCalls();
+    if (draws) state.counters["most_draw_calls"] = drawCalls;
 }
 BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(0)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrames)->ArgName("drawn")->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);

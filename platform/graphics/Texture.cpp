@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+
 namespace {
 
 // A texture can be destroyed while no context is current, even during the process's exit, so this list is never freed.
@@ -10,13 +12,19 @@ std::vector<GLuint>& DestroyedNames() {
     return *names;
 }
 
+std::atomic<size_t> onTheDevice = 0;
+
 GLenum GlFormat(Bitmap::Format format) { return format == Bitmap::Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA; }
 
 }  // namespace
 
 Texture::~Texture() {
-    if (_name) DestroyedNames().push_back(_name);
+    if (!_name) return;
+    DestroyedNames().push_back(_name);
+    onTheDevice -= bytes();
 }
+
+size_t Texture::deviceBytes() { return onTheDevice; }
 
 void Texture::FreeDestroyed() {
     auto& names = DestroyedNames();
@@ -53,6 +61,7 @@ void Texture::Allocate() const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = GlFormat(_format);
     glTexImage2D(GL_TEXTURE_2D, 0, format, _size.x, _size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    onTheDevice += bytes();
 }
 
 void Texture::Send(const Patch& patch) const {

@@ -31,6 +31,8 @@ public:
     static void FreeDestroyed();
     // True when no pixel lets anything through; known after Upload.
     bool opaque() const { return _opaque; }
+    // The pixels of all textures that live on the device now, in bytes.
+    static size_t deviceBytes();
 
 private:
     struct Patch {
@@ -39,6 +41,7 @@ private:
     };
     void Allocate() const;
     void Send(const Patch& patch) const;
+    size_t bytes() const { return static_cast<size_t>(_size.x) * _size.y * static_cast<size_t>(_format); }
 
     glm::ivec2 _size;
     Bitmap::Format _format;

@@ -5,6 +5,7 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture.h"
 #include "platform/text/TextLayout.h"
 #include "platform/window/Window.h"
 #include "tests/support/LogCapture.h"
@@ -105,6 +106,18 @@ TEST_F(RendererTest, DrawsMoreQuadsThanIndicesReach) {
     Add(Sprite::White(), kRight, Color::green);
     Draw();
     EXPECT_EQ(Count(Color::green), 32 * 64);
+}
+
+TEST_F(RendererTest, ATextureWeighsOnTheDeviceFromItsFirstDrawUntilItGoes) {
+    const size_t before = Texture::deviceBytes();
+    SpritePtr big = Plain(Color::red, {400, 300});
+    Add(big, {{0, 0}, {400, 300}});
+    EXPECT_EQ(Texture::deviceBytes(), before);
+    Draw();
+    EXPECT_EQ(Texture::deviceBytes(), before + 400 * 300 * 4);
+    list.Clear();
+    big = nullptr;
+    EXPECT_EQ(Texture::deviceBytes(), before);
 }
 
 TEST_F(RendererTest, AShrunkPictureKeepsItsThinLines) {
