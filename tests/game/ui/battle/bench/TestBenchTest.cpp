@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 #include "protocol/battle.pb.h"
 #include "server/battle/Battles.h"
+#include "tests/support/Duelist.h"
 #include "tests/support/ScreenTour.h"
 
 namespace {
@@ -83,6 +84,39 @@ TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
     EXPECT_EQ(TextOf("self/inputHP"), "80");
     Click("btnQuit");
     WaitForState("Main");
+}
+
+// Set up with the mouse and the keyboard alone, and fought by dragging cards and clicking.
+TEST_F(TestBench, ABattleSetUpHereIsPlayedToAWinAndToALoss) {
+    SignIn();
+    Click("toggleList/[4]");
+    Click("self/isHeroToggle");
+    Type("self/playerIdField", "101");
+    Type("self/inputLevel", "15");
+    Type("self/inputHP", "400");
+    Type("self/inputCardCount", "6");
+    Add("self", "Card", "100001");
+    Type("enemy/playerIdField", "1002");
+    Type("enemy/inputHP", "30");
+    Type("enemy/inputCardCount", "3");
+    Add("enemy", "Card", "103001");
+    Click("btnBegin");
+    WaitForState("Battle");
+    Duelist duelist{*this};
+    EXPECT_TRUE(duelist.PlayToTheEnd());
+    WaitForState("BattleTest");
+
+    // The same slot again, now with a hero who cannot last a turn and only waits.
+    Click("toggleList/[4]");
+    EXPECT_EQ(TextOf("self/inputHP"), "400");
+    Type("self/inputHP", "1");
+    Click("btnBegin");
+    WaitForState("Battle");
+    Duelist loser{*this};
+    EXPECT_FALSE(loser.PassToTheEnd());
+    WaitForState("BattleTest");
+    Click("toggleList/[4]");
+    EXPECT_EQ(TextOf("self/inputHP"), "1");
 }
 
 TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
