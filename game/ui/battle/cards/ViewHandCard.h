@@ -84,6 +84,7 @@ private:
 
     bool MayBeDragged();
     void EndDragging();
+    void Refuse();
     void DropToPlay();
     void DropToEquip();
     void ReturnHome();

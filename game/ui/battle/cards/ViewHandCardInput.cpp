@@ -19,6 +19,8 @@ namespace {
 constexpr float kMagnifiedScale = 1.4f;  // on the screen, however small the card lies
 constexpr float kScreenMargin = 14;
 constexpr float kMagnifySeconds = 0.12f, kSettleSeconds = 0.2f;
+constexpr Vec2 kRefusalShake{9, 0};
+constexpr float kRefusalSeconds = 0.25f;
 
 bool IsPlayedByDrop(int type) { return type == CardKind::Action || type == CardKind::Item || type == CardKind::Ally; }
 
@@ -99,7 +101,7 @@ bool ViewHandCard::MayBeDragged() {
 void ViewHandCard::OnBeginDrag(const PointerEvent& event) {
     const int type = CardRules::TypeOf(_card.cardid());
     const bool isEquipment = type == CardKind::Equipment;
-    if (!MayBeDragged() || !(isEquipment || IsPlayedByDrop(type))) return;
+    if (!MayBeDragged() || !(isEquipment || IsPlayedByDrop(type))) return Refuse();
 
     HideInfo();
     _index = node().siblingIndex();
@@ -111,6 +113,13 @@ void ViewHandCard::OnBeginDrag(const PointerEvent& event) {
     Lift(node().rect().center(), 1);
     _beginDrag = _hasDrag = true;
     _viewPlayer->ShowDropHint(_dragParent.get());
+}
+
+// A card that the player reaches for in vain shakes its head, but not while it is simply not the player's moment.
+void ViewHandCard::Refuse() {
+    if (!isLocal() || !isInHand || _viewPlayer->isInEvent || lockState || !_viewPlayer->playerInfo().isinturn()) return;
+    AudioManager::inst().Play("errorcod");
+    Tween::Shake(*body, kRefusalShake, kRefusalSeconds);
 }
 
 void ViewHandCard::OnDrag(const PointerEvent& event) {

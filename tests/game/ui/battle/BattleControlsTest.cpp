@@ -31,11 +31,13 @@ TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPl
     EXPECT_EQ(CenterOf(CardIn(hand(), 1)), place);
     EXPECT_TRUE(Glows(CardIn(hand(), 1)) && !Glows(CardIn(hand(), 3)) && !Glows(CardIn(hand(), 4)));
     EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("playHint") || IsShown("equipHint"));
+    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 2) << "the curse and the card that costs too much";
 
     duelist.Drop(CardIn(hand(), 2));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 2);
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.messages.size(), 1u) << "the hand is locked until the server has answered";
+    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 2) << "a locked hand is no refusal";
     Play(Evt(Type::UseEquip, 0, {2}));
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
