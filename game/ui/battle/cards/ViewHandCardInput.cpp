@@ -115,9 +115,11 @@ void ViewHandCard::OnBeginDrag(const PointerEvent& event) {
     _viewPlayer->ShowDropHint(_dragParent.get());
 }
 
-// A card that the player reaches for in vain shakes its head, but not while it is simply not the player's moment.
+// A card of the hand or the item bar that the player reaches for in vain shakes its head, but not while it is simply
+// not the player's moment.
 void ViewHandCard::Refuse() {
-    if (!isLocal() || !isInHand || _viewPlayer->isInEvent || lockState || !_viewPlayer->playerInfo().isinturn()) return;
+    const bool atHome = node().parent() == _parent.get() && _parent.get() != &_viewPlayer->equipParent->node();
+    if (!isLocal() || !atHome || _viewPlayer->isInEvent || lockState || !_viewPlayer->playerInfo().isinturn()) return;
     AudioManager::inst().Play("errorcod");
     Tween::Shake(*body, kRefusalShake, kRefusalSeconds);
 }

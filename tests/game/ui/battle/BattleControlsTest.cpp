@@ -19,25 +19,26 @@ using BattleControls = ScriptedBattle;
 
 TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPlace) {
     Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment) + Card("handCards", 3, kCurse) +
-          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5));
+          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) + Card("items", 6, 102001, "addCost: 20"));
     const Vec2 place = CenterOf(CardIn(hand(), 1));
     Drag(CardIn(hand(), 1), place + Vec2(300, 20));
     Drag(CardIn(hand(), 2), "cardDragRect");
     duelist.Drop(CardIn(hand(), 3));
     duelist.Drop(CardIn(hand(), 4));
+    duelist.Drop(CardIn(*self().itemParent, 6));
     Wait(0.4f);
     EXPECT_THAT(seen.sent.messages, IsEmpty());
     EXPECT_THAT(GuidsIn(hand()), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(CenterOf(CardIn(hand(), 1)), place);
     EXPECT_TRUE(Glows(CardIn(hand(), 1)) && !Glows(CardIn(hand(), 3)) && !Glows(CardIn(hand(), 4)));
     EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("playHint") || IsShown("equipHint"));
-    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 2) << "the curse and the card that costs too much";
+    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 3) << "the curse and the two cards that cost too much";
 
     duelist.Drop(CardIn(hand(), 2));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 2);
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.messages.size(), 1u) << "the hand is locked until the server has answered";
-    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 2) << "a locked hand is no refusal";
+    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 3) << "a locked hand is no refusal";
     Play(Evt(Type::UseEquip, 0, {2}));
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
