@@ -19,6 +19,7 @@ ViewHandCard* ViewBattlePlayerInfo::GetViewEquip(int guid) const {
 Routine ViewBattlePlayerInfo::AddEquip(Card equip) {
     *EditPlayer().add_equips() = equip;
     TakeView(equipParent->node(), false).ShowCardDirect(equip, true);
+    AudioManager::inst().Play("card_equip");
     co_await NextFrame();
     RefreshHandCards();
 }
@@ -67,6 +68,7 @@ Routine ViewBattlePlayerInfo::StealEquip(int guid) {
     if (const auto card = viewEnemy->RemoveEquip(guid)) {
         *EditPlayer().add_equips() = *card;
         if (ViewHandCard* view = viewEnemy->GetViewEquip(guid)) view->MoveUnder(equipParent->node());
+        AudioManager::inst().Play("skill");
         // Equipment changes what cards cost.
         RefreshHandCards();
         viewEnemy->RefreshHandCards();

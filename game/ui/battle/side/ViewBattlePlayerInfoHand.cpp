@@ -209,6 +209,8 @@ Routine ViewBattlePlayerInfo::OnUseCard(int guid) {
     if (!view) co_return;
 
     if (isItem) {
+        // The player's own drop has sounded already.
+        if (view->node().parent() != &battleCardList->node()) AudioManager::inst().Play("card_place");
         view->MoveUnder(*itemTarget);
         co_await RefreshItemTarget(true);
         co_return;
@@ -259,6 +261,7 @@ Routine ViewBattlePlayerInfo::StealCard(int guid) {
     if (!card || !view) co_return;
     view->MoveUnder(viewEnemy->listHandCards->node());
     view->TurnOut();
+    AudioManager::inst().Play("skill");
     RefreshHandCards();
     RefreshHandCardCount();
     co_await Seconds(ViewHandCard::kHalfTurn);

@@ -1,5 +1,6 @@
 #include "game/ui/battle/widgets/ViewRuneTrigger.h"
 
+#include "game/core/AudioManager.h"
 #include "game/core/UIFrameAnim.h"
 #include "game/tables/RuneConfig.h"
 #include "platform/template/Schema.h"
@@ -22,6 +23,7 @@ void ViewRuneTrigger::Play(int runeId) {
     icon->SetColor(Color::white);
     icon->SetNativeSize();
     anim->Play();
+    AudioManager::inst().Play("skill");
 }
 
 void ViewRuneTrigger::Close() {

@@ -135,6 +135,27 @@ TEST_F(BattleEvents, PlayedItemsLieInARowUntilTheyAreCleared) {
     EXPECT_TRUE(drawn.showsBack() && first.rotation() == 0 && first.alpha() == 1);
 }
 
+TEST_F(BattleEvents, PlaysStealsAndRunesAreHeard) {
+    Enter(Card("handCards", 1),
+          Card("handCards", 101, FirstItemCard()) + Card("handCards", 102) + Card("equips", 103, kEquipment));
+    const struct {
+        std::string events;
+        const char* sound;
+    } moves[] = {
+        {Evt(Type::UseCard, 0, {1, 101}), "card_place"},
+        {Evt(Type::UseCard, 0, {1, 102}), "card_place"},
+        {Evt(Type::AddEquip, 1, {}, Card("handCard", 104, kEquipment)), "card_equip"},
+        {Evt(Type::StealEquip, 0, {103}), "skill"},
+        {Evt(Type::StealCard, 0, {1}), "skill"},
+        {Evt(Type::TriggerRune, 1, {1012}), "skill"},
+    };
+    for (const auto& move : moves) {
+        seen = {};
+        Play(move.events);
+        EXPECT_EQ(std::ranges::count(seen.sounds, move.sound), 1) << move.events;
+    }
+}
+
 TEST_F(BattleEvents, AStolenCardIsShownAsItsNewHolderMaySeeIt) {
     Enter(Card("handCards", 1), Card("handCards", 101));
     Play(Evt(Type::StealCard, 1, {101}) + Evt(Type::StealCard, 0, {1}));
