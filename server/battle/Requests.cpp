@@ -45,6 +45,12 @@ void PutClientRight(Session& session) {
     session.Send(login::S2CReconnect());
 }
 
+// The client that ends its turn waits behind its hold-on overlay for a burst of events, and an empty one ends the wait.
+void PutClientRightAfterItsTurn(Session& session) {
+    PutClientRight(session);
+    session.Send(battle::S2CBattleEvent());
+}
+
 template <class Request>
 void OnMove(Features& features, Kind kind, int32_t (Request::*id)() const, Features::Hook whenRefused = {}) {
     features.OnRequest<Request>(
@@ -59,7 +65,7 @@ void EndTurn(Session& session, const battle::C2SBattleEndTurn&) { MakeMove(sessi
 void RegisterBattles(Features& features) {
     OnMove(features, Kind::PlayCard, &battle::C2SUseCard::guid, PutClientRight);
     OnMove(features, Kind::Equip, &battle::C2SUseEquip::guid, PutClientRight);
-    features.OnRequest(EndTurn, PutClientRight);
+    features.OnRequest(EndTurn, PutClientRightAfterItsTurn);
     features.OnRequest(Surrender, PutClientRight);
     // These lock nothing, and the client sends them for every click.
     OnMove(features, Kind::Choose, &battle::C2SBattleChooseCard::guid);

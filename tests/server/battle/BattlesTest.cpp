@@ -103,7 +103,7 @@ TEST_F(Battles, ARefusedMoveChangesNothingAndRebuildsALockedScreen) {
     EXPECT_EQ(State().DebugString(), before);
 
     Send<C2SUseCard>(GuidAt(3));
-    EXPECT_TRUE(Send<C2SBattleEndTurn>().Has<login::S2CReconnect>());
+    EXPECT_THAT(Send<C2SBattleEndTurn>().Names(), ElementsAre("S2CBattleInfo", "S2CReconnect", "S2CBattleEvent"));
     EXPECT_THROW(Start(), Refusal);
 }
 
@@ -111,7 +111,9 @@ TEST_F(Battles, AClientThatMissedTheResultGetsItWithItsNextMove) {
     Start();
     Arrange([](Session& session) { DecideBattle(session, true); });
     EXPECT_FALSE(Reconnect().Last<S2CBattleInfo>().has_info());
-    EXPECT_TRUE(Send<C2SBattleEndTurn>().Last<S2CBattleResult>().result().iswin());
+    const Answers answers = Send<C2SBattleEndTurn>();
+    EXPECT_TRUE(answers.Last<S2CBattleResult>().result().iswin());
+    EXPECT_TRUE(answers.Has<S2CBattleEvent>()) << "which lifts the client's hold-on overlay";
     EXPECT_EQ(outcomes.size(), 1u);
 }
 

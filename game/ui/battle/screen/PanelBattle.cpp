@@ -110,6 +110,7 @@ void PanelBattle::LockGuideCard(int index, std::function<void()> callback) {
 
 void PanelBattle::OnBattleEvent(const google::protobuf::RepeatedPtrField<battle::BattleEvent>& evts) {
     _evtsQueue.insert(_evtsQueue.end(), evts.begin(), evts.end());
+    _moveInFlight = false;
 }
 
 Routine PanelBattle::HandleEvent() {
@@ -164,6 +165,7 @@ void PanelBattle::OnBtnEndTurnClick() {
     if (!self().playerInfo().isinturn() || _turnBtnLock || !_evtsQueue.empty()) return;
     self().LeaveTurn();
     ModelBattle::inst().C2SBattleEndTurn();
+    OnMoveSent();
     SetTrunBtnLock(true);
 }
 
@@ -184,9 +186,12 @@ void PanelBattle::FinishBattle(const battle::BattleResult& result) {
 
 void PanelBattle::OnBattleReconnect() {
     if (!ModelBattle::inst().battleInfo) return;
+    // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not count.
+    const bool moveLost = _moveInFlight && !isFinished();
     // The base's close: the screen's own tweens end with it, and those of other screens go on.
     UIPanel::OnClose();
     PanelManager::inst().OpenPanel<PanelBattle>();
+    if (moveLost) AudioManager::inst().Play("errorcod");
 }
 
 void PanelBattle::OnBtnSettingClick() {

@@ -53,6 +53,7 @@ void ViewBattlePlayerInfo::OnCreate() {
 
 void ViewBattlePlayerInfo::UseCard(int guid) {
     ModelBattle::inst().C2SUseCard(guid);
+    parent->OnMoveSent();
     SetHandCardsLockState(true);
     _guideHandCardIndex = -1;
     if (const auto callback = std::exchange(_onUseCardCallback, {})) callback();
@@ -60,6 +61,7 @@ void ViewBattlePlayerInfo::UseCard(int guid) {
 
 void ViewBattlePlayerInfo::UseEquip(int guid) {
     ModelBattle::inst().C2SUseEquip(guid);
+    parent->OnMoveSent();
     SetHandCardsLockState(true);
 }
 

@@ -45,6 +45,30 @@ TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPl
     EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(1));
 }
 
+// The server answers a move that it refuses with the battle as it stands and a reconnect.
+TEST_F(BattleControls, AMoveThatTheServerRefusesIsHeardAndUndone) {
+    Enter(Card("handCards", 1));
+    const auto rebuild = [&](bool endedTurn = false) {
+        Push<battle::S2CBattleInfo>("info { " + Info(Card("handCards", 1)) + " }");
+        Push<login::S2CReconnect>();
+        if (endedTurn) Push<battle::S2CBattleEvent>();
+        Wait(0.2f);
+        return std::ranges::count(seen.sounds, "errorcod");
+    };
+    EXPECT_EQ(rebuild(), 0) << "no move was on its way";
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_EQ(rebuild(), 1);
+    EXPECT_THAT(GuidsIn(hand()), ElementsAre(1));
+    Click("btnEndTurn");
+    EXPECT_TRUE(IsOpen("PanelNetHoldOn"));
+    EXPECT_EQ(rebuild(true), 2);
+    EXPECT_FALSE(IsOpen("PanelNetHoldOn"));
+
+    duelist.Drop(CardIn(hand(), 1));
+    Play(Evt(Type::UseCard, 0, {0, 1}));
+    EXPECT_EQ(rebuild(), 2) << "that move was answered";
+}
+
 TEST_F(BattleControls, AFullHandShrinksSoThatNoCardIsCoveredAndGrowsBack) {
     std::string cards;
     for (int guid = 1; guid <= 8; ++guid) cards += Card("handCards", guid);
