@@ -108,6 +108,20 @@ std::string Player::Dump(const Node& root) {
     return lines;
 }
 
+std::vector<Player::Reachable> Player::ReachableHandlers() {
+    Scene::inst().root().RebuildLayout();
+    std::vector<Node*> handlers;
+    Scene::inst().root().Visit([&](const Node& node) {
+        const auto* handler = node.Get<PointerHandler>();
+        if (handler && node.activeInHierarchy() && dynamic_cast<const Component*>(handler)->enabled())
+            handlers.push_back(const_cast<Node*>(&node));
+    });
+    std::vector<Reachable> reachable;
+    for (Node* node : handlers)
+        if (const auto point = ReachablePoint(node)) reachable.push_back({Handle<Node>(node), *point});
+    return reachable;
+}
+
 // The middle if it is free, else any part that shows, as of a card that its neighbour overlaps.
 std::optional<Vec2> Player::ReachablePoint(const Node* node) {
     if (!node || !node->activeInHierarchy()) return std::nullopt;

@@ -1,0 +1,275 @@
+// A player who clicks and drags at random whatever is within reach, in every game state, while the connection is cut
+// now and then. Nothing may crash, nothing may be logged as an error but the loss itself, and the player must always
+// find a way back to the hub.
+#include <deque>
+#include <random>
+
+#include "framework/ui/UIPanel.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/NetworkManager.h"
+#include "game/models/ModelGuide.h"
+#include "game/ui/common/guide/UIGuideSpotlight.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/InputField.h"
+#include "server/core/LocalServer.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr int kMoves = 500;
+constexpr int kMovesBetweenWaysOut = 40;
+constexpr int kMovesToLeave = 30;
+constexpr int kRemembered = 12;
+
+// The only error lines that losing the connection may cause.
+const std::vector<std::string> kLinesOfACut = {"net error"};
+
+// The controls that close a screen, confirm a popup or lead on from a result, by their names in the templates.
+const std::set<std::string> kWaysOut = {"btnClose", "btnDismiss", "back",        "btnSure",
+                                        "btnConfirm", "btnPickUp", "Button_Sure", "btnBegin"};
+// Ends the program, which a player who wants to play on does not click.
+const std::set<std::string> kLeftAlone = {"btnExit"};
+
+struct Seed {
+    unsigned number;
+    bool tutorial = false, mobile = false;
+    const char* language = "en";
+};
+
+void PrintTo(const Seed& seed, std::ostream* out) { *out << seed.number; }
+
+class RandomPlay : public GameTest, public testing::WithParamInterface<Seed> {
+protected:
+    RandomPlay() : _random(GetParam().number) {
+        options.tutorial = GetParam().tutorial;
+        options.mobile = GetParam().mobile;
+        options.language = GetParam().language;
+    }
+
+    void SignInRich() {
+        SignInWith({.gold = 200'000,
+                    .diamond = 20'000,
+                    .revivePotions = 20,
+                    .arenaTickets = 20,
+                    .mercenaryCoins = 5'000,
+                    .name = GetParam().tutorial ? "" : "Aldric"});
+    }
+
+    // ---- The moves.
+
+    void PlayAtRandom() {
+        const auto reachable = Reachable();
+        const int roll = Roll(100);
+        if (roll < 4 && NetworkManager::inst().connected()) return CutAtRandom();
+        if (roll < 10) return Note("wait"), Wait(0.5f + Roll(8) * 0.5f);
+        if (roll < 18 || reachable.empty()) return ClickAnywhere();
+        const Player::Reachable& chosen = Unfamiliar(reachable);
+        const std::string name = chosen.node->path();
+        ++_tried[name];
+        if (roll < 30) {
+            const Vec2 to = Roll(2) == 0 ? RandomPoint() : reachable[Roll(static_cast<int>(reachable.size()))].point;
+            Note("drag " + name);
+            DragAt(chosen.point, to);
+        } else if (roll < 33 && chosen.node->Get<InputField>()) {
+            Note("type into " + name);
+            Type(*chosen.node, RandomName());
+        } else {
+            Note("click " + name);
+            ClickAt(chosen.point);
+        }
+    }
+
+    // The way into a run is long for a player who clicks at random; this one sometimes knows it.
+    void SetOut() {
+        Note("set out on a run");
+        for (const char* control : {"PanelMain/btnAdventure", "PanelAdventure/btnGo", "PanelHeroInfo/btnGo"}) {
+            Wait(0.3f);
+            if (!CanReach(control)) return;
+            Click(control);
+        }
+    }
+
+    void ClickAnywhere() {
+        const Vec2 point = RandomPoint();
+        Note(Format("click at {0},{1}", int(point.x), int(point.y)));
+        ClickAt(point);
+    }
+
+    // Sometimes with a request on its way, which the server then never sees. That needs a connection that the server
+    // has taken up before it stops listening.
+    void CutAtRandom() {
+        const bool midRequest = Roll(2) == 0 && server().traffic().connections == 1;
+        if (midRequest) {
+            PauseServer();
+            ClickAnywhere();
+        }
+        Note(midRequest ? "cut with a request on its way" : "cut");
+        CutConnection();
+        ResumeServer();
+        Step();
+        ++_cuts;
+    }
+
+    // ---- What is checked after every move.
+
+    void ExpectNoErrors() {
+        if (_cuts > 0)
+            for (const std::string& line : kLinesOfACut) log.Take(line);
+        _cuts = 0;
+        for (const std::string& line : log.Errors()) ADD_FAILURE() << line << History();
+        log.Clear();
+    }
+
+    // From wherever the player is, closing, confirming and waiting lead to the base of the present state: the hub,
+    // the map of a run, the battle or the login screen. In the tutorial, the guide leads on instead.
+    void ExpectAWayOut() {
+        for (int move = 0; move < kMovesToLeave; ++move) {
+            if (IsAtABase()) return;
+            LeaveTopScreen();
+            ExpectNoErrors();
+        }
+        if (!IsAtABase()) ADD_FAILURE() << "no way out of " << OpenScreens() << History();
+    }
+
+    // And from there on to the hub, by leaving the run or the battle.
+    void ExpectTheWayHome() {
+        for (int move = 0; move < 4 * kMovesToLeave && !HasFailure(); ++move) {
+            if (IsAtTheHub()) return;
+            if (IsAtABase() && !IsOpen("PanelGameSetting")) {
+                const char* setting = IsOpen("PanelBattle") ? "PanelBattle/btnSetting" : "PanelAdventureMain/btnSetting";
+                if (!IsOpen("PanelLogin") && CanReach(setting)) Note("open the settings"), Click(setting);
+            }
+            for (const char* leave : {"PanelGameSetting/btnLeave", "PanelGameSetting/btnSuicide"})
+                if (CanReach(leave)) Note(std::string("click ") + leave), Click(leave);
+            if (!IsAtTheHub()) LeaveTopScreen();
+            ExpectNoErrors();
+        }
+        if (!IsAtTheHub()) ADD_FAILURE() << "no way home from " << OpenScreens() << History();
+    }
+
+    bool IsAtABase() {
+        if (IsOpen("PanelLoading") || IsOpen("PanelReconnect") || IsOpen("PanelNetHoldOn")) return false;
+        if (GuideLeadsOn()) return true;
+        const std::string state = GameStateManager::inst().currentState();
+        if (state == "Login") return CanReach("PanelLogin/btnBegin") || CanReach("PanelLogin/_btnLogin");
+        if (state == "Main") return CanReach("PanelMain/btnSetting");
+        if (state == "Adventure") return CanReach("PanelAdventureMain/btnSetting");
+        if (state == "Battle") return CanReach("PanelBattle/btnSetting");
+        return false;
+    }
+
+    bool IsAtTheHub() { return GameStateManager::inst().IsInState("Main") && IsAtABase() && !GuideLeadsOn(); }
+
+    // The tutorial's overlay shows a lit hole or a button that goes on.
+    static bool GuideLeadsOn() {
+        if (!IsOpen("PanelGuide")) return false;
+        if (CanReach("PanelGuide/Button_Sure")) return true;
+        for (const auto* spotlight : Scene::inst().root().GetAllInChildren<UIGuideSpotlight>())
+            if (spotlight->activeAndEnabled() && spotlight->lit()) return true;
+        return false;
+    }
+
+    // Clicks the way out of the front screen that has one, else waits for what goes by itself.
+    void LeaveTopScreen() {
+        if (IsOpen("PanelLogin") && CanReach("PanelLogin/_btnLogin")) {
+            Type("PanelLogin/_inputLogin", account);
+            return Note("sign in"), Click("PanelLogin/_btnLogin");
+        }
+        const auto reachable = Reachable();
+        const Player::Reachable* front = nullptr;
+        int frontOrder = -1;
+        for (const auto& option : reachable) {
+            if (!kWaysOut.contains(option.node->name())) continue;
+            const auto* panel = option.node->GetInParents<UIPanel>();
+            const int order = panel ? panel->order() : 0;
+            if (order >= frontOrder) front = &option, frontOrder = order;
+        }
+        if (!front) return Note("wait for the screen to go"), Wait(1);
+        Note("leave by " + front->node->path());
+        ClickAt(front->point);
+    }
+
+    // ---- Help.
+
+    std::vector<Player::Reachable> Reachable() {
+        auto reachable = ReachableHandlers();
+        std::erase_if(reachable, [](const Player::Reachable& option) {
+            return kLeftAlone.contains(option.node->name());
+        });
+        return reachable;
+    }
+
+    // Each control is the likelier the less it has been tried, so that play goes further than the first screens.
+    const Player::Reachable& Unfamiliar(const std::vector<Player::Reachable>& reachable) {
+        std::vector<double> weights;
+        for (const auto& option : reachable) weights.push_back(1.0 / (1 + _tried[option.node->path()]));
+        return reachable[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    }
+
+    int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(_random); }
+
+    Vec2 RandomPoint() {
+        const Vec2 size = Scene::inst().screenSize();
+        return {static_cast<float>(Roll(static_cast<int>(size.x))), static_cast<float>(Roll(static_cast<int>(size.y)))};
+    }
+
+    std::string RandomName() {
+        static const std::vector<std::string> names = {"", "Brann", "x", "名字很长的玩家", std::string(40, 'w'), "Aldric"};
+        return names[Roll(static_cast<int>(names.size()))];
+    }
+
+    // Before the move is made, so that a failure names the move that caused it.
+    void Note(const std::string& move) {
+        for (const auto& panel : PanelManager::inst().livePanels()) visited.insert(panel->node().name());
+        visited.insert(GameStateManager::inst().currentState());
+        _history.push_back(move);
+        if (_history.size() > kRemembered) _history.pop_front();
+    }
+
+    std::string History() const {
+        std::string lines = "\nthe last moves:";
+        for (const std::string& move : _history) lines += "\n  " + move;
+        return lines + "\n" + OpenScreens();
+    }
+
+    static std::string OpenScreens() {
+        std::string names = "the screens:";
+        for (const auto& panel : PanelManager::inst().livePanels()) names += " " + panel->node().name();
+        return names + " in the state " + GameStateManager::inst().currentState();
+    }
+
+private:
+    std::mt19937 _random;
+public:
+    std::set<std::string> visited;
+private:
+    std::deque<std::string> _history;
+    int _cuts = 0;
+    std::map<std::string, int> _tried;
+};
+
+TEST_P(RandomPlay, NeitherBreaksTheGameNorLeavesAScreenWithoutAWayOut) {
+    SignInRich();
+    try {
+        for (int move = 1; move <= kMoves && !HasFailure(); ++move) {
+            PlayAtRandom();
+            ExpectNoErrors();
+            if (move % kMovesBetweenWaysOut != 0) continue;
+            ExpectAWayOut();
+            if (IsAtTheHub() && Roll(2) == 0) SetOut();
+        }
+        ExpectTheWayHome();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << History();
+    }
+    std::string opened;
+    for (const auto& name : visited) opened += " " + name;
+    std::cout << "visited:" << opened << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomPlay,
+                         testing::Values(Seed{.number = 1, .tutorial = true}, Seed{.number = 2},
+                                         Seed{.number = 3, .mobile = true}, Seed{.number = 4, .language = "zh"}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
