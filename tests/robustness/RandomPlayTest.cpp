@@ -10,23 +10,25 @@
 #include "game/models/ModelGuide.h"
 #include "game/ui/common/guide/UIGuideSpotlight.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/InputField.h"
+#include "server/core/Calendar.h"
 #include "server/core/LocalServer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
-constexpr int kMoves = 500;
+constexpr int kMoves = 900;
 constexpr int kMovesBetweenWaysOut = 40;
 constexpr int kMovesToLeave = 30;
-constexpr int kRemembered = 12;
+constexpr int kRemembered = 24;
 
 // The only error lines that losing the connection may cause.
 const std::vector<std::string> kLinesOfACut = {"net error"};
 
 // The controls that close a screen, confirm a popup or lead on from a result, by their names in the templates.
-const std::set<std::string> kWaysOut = {"btnClose", "btnDismiss", "back",        "btnSure",
-                                        "btnConfirm", "btnPickUp", "Button_Sure", "btnBegin"};
+const std::set<std::string> kWaysOut = {"btnClose",  "btnDismiss",  "veil",    "back",
+                                        "btnSure",   "btnConfirm",  "btnPickUp", "Button_Sure", "btnBegin"};
 // Ends the program, which a player who wants to play on does not click.
 const std::set<std::string> kLeftAlone = {"btnExit"};
 
@@ -34,6 +36,7 @@ struct Seed {
     unsigned number;
     bool tutorial = false, mobile = false;
     const char* language = "en";
+    Vec2 window = Scene::kReferenceSize;
 };
 
 void PrintTo(const Seed& seed, std::ostream* out) { *out << seed.number; }
@@ -44,6 +47,7 @@ protected:
         options.tutorial = GetParam().tutorial;
         options.mobile = GetParam().mobile;
         options.language = GetParam().language;
+        Scene::inst().SetScreenSize(GetParam().window);
     }
 
     void SignInRich() {
@@ -58,10 +62,14 @@ protected:
     // ---- The moves.
 
     void PlayAtRandom() {
+        for (const auto& panel : PanelManager::inst().livePanels()) visited.insert(panel->node().name());
+        visited.insert(GameStateManager::inst().currentState());
         const auto reachable = Reachable();
         const int roll = Roll(100);
         if (roll < 4 && NetworkManager::inst().connected()) return CutAtRandom();
         if (roll < 10) return Note("wait"), Wait(0.5f + Roll(8) * 0.5f);
+        if (roll < 11) return Note("sit up past midnight"), PassServerTime(Server::kDay / 4);
+        if (roll < 13 && server().traffic().connections == 1) return SlowServer();
         if (roll < 18 || reachable.empty()) return ClickAnywhere();
         const Player::Reachable& chosen = Unfamiliar(reachable);
         const std::string name = chosen.node->path();
@@ -70,7 +78,14 @@ protected:
             const Vec2 to = Roll(2) == 0 ? RandomPoint() : reachable[Roll(static_cast<int>(reachable.size()))].point;
             Note("drag " + name);
             DragAt(chosen.point, to);
-        } else if (roll < 33 && chosen.node->Get<InputField>()) {
+        } else if (roll < 33) {
+            Note("click twice within a frame " + name);
+            for (int click = 0; click < 2; ++click) {
+                Scene::inst().HandleInput(Input::PointerDown{chosen.point});
+                Scene::inst().HandleInput(Input::PointerUp{chosen.point});
+            }
+            Step();
+        } else if (roll < 36 && chosen.node->Get<InputField>()) {
             Note("type into " + name);
             Type(*chosen.node, RandomName());
         } else {
@@ -87,6 +102,15 @@ protected:
             if (!CanReach(control)) return;
             Click(control);
         }
+    }
+
+    // Answers that come late, after the player has gone on clicking.
+    void SlowServer() {
+        Note("the server is slow");
+        PauseServer();
+        for (int move = Roll(3); move >= 0; --move) Roll(2) == 0 ? ClickAnywhere() : Wait(0.2f * Roll(10));
+        ResumeServer();
+        Step();
     }
 
     void ClickAnywhere() {
@@ -131,10 +155,11 @@ protected:
         if (!IsAtABase()) ADD_FAILURE() << "no way out of " << OpenScreens() << History();
     }
 
-    // And from there on to the hub, by leaving the run or the battle.
+    // And from there on to the hub, by leaving the run or the battle. The tutorial's way, which the guide shows, is
+    // long: its own tests follow it to the end.
     void ExpectTheWayHome() {
         for (int move = 0; move < 4 * kMovesToLeave && !HasFailure(); ++move) {
-            if (IsAtTheHub()) return;
+            if (IsAtTheHub() || GuideLeadsOn()) return;
             if (IsAtABase() && !IsOpen("PanelGameSetting")) {
                 const char* setting = IsOpen("PanelBattle") ? "PanelBattle/btnSetting" : "PanelAdventureMain/btnSetting";
                 if (!IsOpen("PanelLogin") && CanReach(setting)) Note("open the settings"), Click(setting);
@@ -144,7 +169,7 @@ protected:
             if (!IsAtTheHub()) LeaveTopScreen();
             ExpectNoErrors();
         }
-        if (!IsAtTheHub()) ADD_FAILURE() << "no way home from " << OpenScreens() << History();
+        if (!IsAtTheHub() && !GuideLeadsOn()) ADD_FAILURE() << "no way home from " << OpenScreens() << History();
     }
 
     bool IsAtABase() {
@@ -160,12 +185,12 @@ protected:
 
     bool IsAtTheHub() { return GameStateManager::inst().IsInState("Main") && IsAtABase() && !GuideLeadsOn(); }
 
-    // The tutorial's overlay shows a lit hole or a button that goes on.
+    // The tutorial's overlay shows a button that goes on, or a lit hole that the pointer can reach.
     static bool GuideLeadsOn() {
         if (!IsOpen("PanelGuide")) return false;
         if (CanReach("PanelGuide/Button_Sure")) return true;
-        for (const auto* spotlight : Scene::inst().root().GetAllInChildren<UIGuideSpotlight>())
-            if (spotlight->activeAndEnabled() && spotlight->lit()) return true;
+        for (auto* spotlight : Scene::inst().root().GetAllInChildren<UIGuideSpotlight>())
+            if (spotlight->activeAndEnabled() && spotlight->lit() && CanReach(spotlight->node())) return true;
         return false;
     }
 
@@ -179,7 +204,8 @@ protected:
         const Player::Reachable* front = nullptr;
         int frontOrder = -1;
         for (const auto& option : reachable) {
-            if (!kWaysOut.contains(option.node->name())) continue;
+            const Node* list = option.node->Get<ComboBox>() ? option.node->Find("comboList") : nullptr;
+            if (!kWaysOut.contains(option.node->name()) && !(list && list->activeInHierarchy())) continue;
             const auto* panel = option.node->GetInParents<UIPanel>();
             const int order = panel ? panel->order() : 0;
             if (order >= frontOrder) front = &option, frontOrder = order;
@@ -220,8 +246,15 @@ protected:
 
     // Before the move is made, so that a failure names the move that caused it.
     void Note(const std::string& move) {
-        for (const auto& panel : PanelManager::inst().livePanels()) visited.insert(panel->node().name());
-        visited.insert(GameStateManager::inst().currentState());
+        if (!_history.empty()) {
+            std::string& last = _history.back();
+            const std::string bare = last.substr(0, last.find(" x"));
+            if (bare == move) {
+                const int times = last.size() > bare.size() ? std::stoi(last.substr(bare.size() + 2)) : 1;
+                last = bare + " x" + std::to_string(times + 1);
+                return;
+            }
+        }
         _history.push_back(move);
         if (_history.size() > kRemembered) _history.pop_front();
     }
@@ -229,7 +262,9 @@ protected:
     std::string History() const {
         std::string lines = "\nthe last moves:";
         for (const std::string& move : _history) lines += "\n  " + move;
-        return lines + "\n" + OpenScreens();
+        lines += "\n" + OpenScreens() + "\nwithin reach:";
+        for (const auto& option : ReachableHandlers()) lines += " " + option.node->path();
+        return lines;
     }
 
     static std::string OpenScreens() {
@@ -258,7 +293,7 @@ TEST_P(RandomPlay, NeitherBreaksTheGameNorLeavesAScreenWithoutAWayOut) {
             ExpectAWayOut();
             if (IsAtTheHub() && Roll(2) == 0) SetOut();
         }
-        ExpectTheWayHome();
+        if (!HasFailure()) ExpectTheWayHome();
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what() << History();
     }
@@ -269,7 +304,11 @@ TEST_P(RandomPlay, NeitherBreaksTheGameNorLeavesAScreenWithoutAWayOut) {
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay,
                          testing::Values(Seed{.number = 1, .tutorial = true}, Seed{.number = 2},
-                                         Seed{.number = 3, .mobile = true}, Seed{.number = 4, .language = "zh"}),
+                                         Seed{.number = 3, .mobile = true, .window = {2520, 1080}}, Seed{.number = 4, .language = "zh"},
+Seed{.number = 5}, Seed{.number = 6, .tutorial = true}, Seed{.number = 7, .mobile = true, .window = {2520, 1080}}, Seed{.number = 8, .language = "zh"},
+Seed{.number = 9, .window = {1024, 768}}, Seed{.number = 10, .tutorial = true}, Seed{.number = 11, .mobile = true}, Seed{.number = 12, .language = "zh"},
+Seed{.number = 13, .window = {1024, 768}}, Seed{.number = 14, .window = {2560, 1080}}, Seed{.number = 15, .mobile = true}, Seed{.number = 16, .language = "zh"},
+Seed{.number = 17}, Seed{.number = 18}, Seed{.number = 19, .mobile = true}, Seed{.number = 20, .language = "zh"}),
                          testing::PrintToStringParamName());
 
 }  // namespace
