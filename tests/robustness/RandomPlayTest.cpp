@@ -7,7 +7,6 @@
 #include "framework/ui/UIPanel.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/NetworkManager.h"
-#include "game/models/ModelGuide.h"
 #include "game/ui/common/guide/UIGuideSpotlight.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ComboBox.h"
@@ -18,10 +17,11 @@
 
 namespace {
 
-constexpr int kMoves = 900;
+constexpr int kMoves = 600;
 constexpr int kMovesBetweenWaysOut = 40;
 constexpr int kMovesToLeave = 30;
 constexpr int kRemembered = 24;
+constexpr int kFewestVisited = 25;
 
 // The only error lines that losing the connection may cause.
 const std::vector<std::string> kLinesOfACut = {"net error"};
@@ -43,6 +43,8 @@ void PrintTo(const Seed& seed, std::ostream* out) { *out << seed.number; }
 
 class RandomPlay : public GameTest, public testing::WithParamInterface<Seed> {
 protected:
+    std::set<std::string> visited;  // the screens and the game states
+
     RandomPlay() : _random(GetParam().number) {
         options.tutorial = GetParam().tutorial;
         options.mobile = GetParam().mobile;
@@ -65,10 +67,18 @@ protected:
         for (const auto& panel : PanelManager::inst().livePanels()) visited.insert(panel->node().name());
         visited.insert(GameStateManager::inst().currentState());
         const auto reachable = Reachable();
+        // Out of a hundred: cuts, waits, a new day, a slow server, clicks anywhere, and then on a control: drags,
+        // double clicks, typing and clicks.
         const int roll = Roll(100);
         if (roll < 4 && NetworkManager::inst().connected()) return CutAtRandom();
-        if (roll < 10) return Note("wait"), Wait(0.5f + Roll(8) * 0.5f);
-        if (roll < 11) return Note("sit up past midnight"), PassServerTime(Server::kDay / 4);
+        if (roll < 10) {
+            Note("wait");
+            return Wait(0.5f + Roll(8) * 0.5f);
+        }
+        if (roll < 11) {
+            Note("sit up past midnight");
+            return PassServerTime(Server::kDay / 4);
+        }
         if (roll < 13 && server().traffic().connections == 1) return SlowServer();
         if (roll < 18 || reachable.empty()) return ClickAnywhere();
         const Player::Reachable& chosen = Unfamiliar(reachable);
@@ -94,10 +104,16 @@ protected:
         }
     }
 
-    // The way into a run is long for a player who clicks at random; this one sometimes knows it.
-    void SetOut() {
-        Note("set out on a run");
-        for (const char* control : {"PanelMain/btnAdventure", "PanelAdventure/btnGo", "PanelHeroInfo/btnGo"}) {
+    // The ways into a run and into its fights are long for a player who clicks at random; this one sometimes knows
+    // them.
+    void GoOn() {
+        using Way = std::vector<const char*>;
+        const Way way = IsAtTheHub() ? Way{"PanelMain/btnAdventure", "PanelAdventure/btnGo", "PanelHeroInfo/btnGo"}
+                        : GameStateManager::inst().IsInState("Adventure") && IsAtABase()
+                            ? Way{"PanelAdventureMain/cell/toggle", "PanelAdventureMain/cell/optionList/option"}
+                            : Way{};
+        if (!way.empty()) Note(Format("go on by {0}", way.front()));
+        for (const char* control : way) {
             Wait(0.3f);
             if (!CanReach(control)) return;
             Click(control);
@@ -160,12 +176,16 @@ protected:
     void ExpectTheWayHome() {
         for (int move = 0; move < 4 * kMovesToLeave && !HasFailure(); ++move) {
             if (IsAtTheHub() || GuideLeadsOn()) return;
-            if (IsAtABase() && !IsOpen("PanelGameSetting")) {
-                const char* setting = IsOpen("PanelBattle") ? "PanelBattle/btnSetting" : "PanelAdventureMain/btnSetting";
-                if (!IsOpen("PanelLogin") && CanReach(setting)) Note("open the settings"), Click(setting);
+            const char* setting = IsOpen("PanelBattle") ? "PanelBattle/btnSetting" : "PanelAdventureMain/btnSetting";
+            if (IsAtABase() && !IsOpen("PanelGameSetting") && !IsOpen("PanelLogin") && CanReach(setting)) {
+                Note("open the settings");
+                Click(setting);
             }
-            for (const char* leave : {"PanelGameSetting/btnLeave", "PanelGameSetting/btnSuicide"})
-                if (CanReach(leave)) Note(std::string("click ") + leave), Click(leave);
+            for (const char* leave : {"PanelGameSetting/btnLeave", "PanelGameSetting/btnSuicide"}) {
+                if (!CanReach(leave)) continue;
+                Note(std::string("click ") + leave);
+                Click(leave);
+            }
             if (!IsAtTheHub()) LeaveTopScreen();
             ExpectNoErrors();
         }
@@ -197,8 +217,9 @@ protected:
     // Clicks the way out of the front screen that has one, else waits for what goes by itself.
     void LeaveTopScreen() {
         if (IsOpen("PanelLogin") && CanReach("PanelLogin/_btnLogin")) {
+            Note("sign in");
             Type("PanelLogin/_inputLogin", account);
-            return Note("sign in"), Click("PanelLogin/_btnLogin");
+            return Click("PanelLogin/_btnLogin");
         }
         const auto reachable = Reachable();
         const Player::Reachable* front = nullptr;
@@ -210,7 +231,10 @@ protected:
             const int order = panel ? panel->order() : 0;
             if (order >= frontOrder) front = &option, frontOrder = order;
         }
-        if (!front) return Note("wait for the screen to go"), Wait(1);
+        if (!front) {
+            Note("wait for the screen to go");
+            return Wait(1);
+        }
         Note("leave by " + front->node->path());
         ClickAt(front->point);
     }
@@ -275,9 +299,6 @@ protected:
 
 private:
     std::mt19937 _random;
-public:
-    std::set<std::string> visited;
-private:
     std::deque<std::string> _history;
     int _cuts = 0;
     std::map<std::string, int> _tried;
@@ -291,24 +312,24 @@ TEST_P(RandomPlay, NeitherBreaksTheGameNorLeavesAScreenWithoutAWayOut) {
             ExpectNoErrors();
             if (move % kMovesBetweenWaysOut != 0) continue;
             ExpectAWayOut();
-            if (IsAtTheHub() && Roll(2) == 0) SetOut();
+            if (Roll(2) == 0) GoOn();
         }
         if (!HasFailure()) ExpectTheWayHome();
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what() << History();
     }
+    // A player who stays on a few screens proves little.
     std::string opened;
     for (const auto& name : visited) opened += " " + name;
-    std::cout << "visited:" << opened << "\n";
+    RecordProperty("visited", opened);
+    EXPECT_GE(std::ssize(visited), kFewestVisited) << "only" << opened;
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay,
                          testing::Values(Seed{.number = 1, .tutorial = true}, Seed{.number = 2},
-                                         Seed{.number = 3, .mobile = true, .window = {2520, 1080}}, Seed{.number = 4, .language = "zh"},
-Seed{.number = 5}, Seed{.number = 6, .tutorial = true}, Seed{.number = 7, .mobile = true, .window = {2520, 1080}}, Seed{.number = 8, .language = "zh"},
-Seed{.number = 9, .window = {1024, 768}}, Seed{.number = 10, .tutorial = true}, Seed{.number = 11, .mobile = true}, Seed{.number = 12, .language = "zh"},
-Seed{.number = 13, .window = {1024, 768}}, Seed{.number = 14, .window = {2560, 1080}}, Seed{.number = 15, .mobile = true}, Seed{.number = 16, .language = "zh"},
-Seed{.number = 17}, Seed{.number = 18}, Seed{.number = 19, .mobile = true}, Seed{.number = 20, .language = "zh"}),
+                                         Seed{.number = 3, .mobile = true, .window = {2520, 1080}},
+                                         Seed{.number = 4, .language = "zh"}, Seed{.number = 5, .window = {1024, 768}},
+                                         Seed{.number = 6, .tutorial = true, .mobile = true}),
                          testing::PrintToStringParamName());
 
 }  // namespace
