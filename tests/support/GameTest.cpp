@@ -169,6 +169,8 @@ void GameTest::PassServerTime(int64_t seconds) {
 }
 
 void GameTest::CutConnection() {
+    // A connection that the server has not yet taken up would outlive the cut.
+    if (_client && !_serverPaused) SettleConnection();
     server().CutConnections();
     Await("the client to lose its connection", [] { return !NetworkManager::inst().CatchUp().open; });
 }

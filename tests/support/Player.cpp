@@ -108,13 +108,33 @@ std::string Player::Dump(const Node& root) {
     return lines;
 }
 
-// The middle if it is free, else any part that shows, as of a card that its neighbour overlaps.
+std::vector<Player::Reachable> Player::ReachableHandlers() {
+    Scene::inst().root().RebuildLayout();
+    std::vector<Node*> handlers;
+    Scene::inst().root().Visit([&](const Node& node) {
+        const auto* handler = node.Get<PointerHandler>();
+        if (handler && node.activeInHierarchy() && dynamic_cast<const Component*>(handler)->enabled())
+            handlers.push_back(const_cast<Node*>(&node));
+    });
+    std::vector<Reachable> reachable;
+    for (Node* node : handlers)
+        if (const auto point = ReachablePoint(node)) reachable.push_back({Handle<Node>(node), *point});
+    return reachable;
+}
+
+// The middle if it is free, else any part that shows, as of a card that its neighbour overlaps. Of a node that
+// reaches beyond the screen, such as a veil behind a popup, only the part on the screen is tried.
 std::optional<Vec2> Player::ReachablePoint(const Node* node) {
     if (!node || !node->activeInHierarchy()) return std::nullopt;
     const Rect screen{{0, 0}, Scene::inst().screenSize()};
+    const Rect place = node->screenRect();
+    const bool overreaches = !screen.Contains(place.min) || !screen.Contains(place.max);
+    const Rect shown = place.Intersection(screen);
+    if (overreaches && shown.empty()) return std::nullopt;
     for (const float y : {0.5f, 0.8f, 0.2f})
         for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-            const Vec2 point = node->LocalToScreen(node->rect().min + node->size() * Vec2(x, y));
+            const Vec2 point = overreaches ? shown.min + shown.size() * Vec2(x, y)
+                                           : node->LocalToScreen(node->rect().min + node->size() * Vec2(x, y));
             const Node* hit = screen.Contains(point) ? Pointer::Hit(point) : nullptr;
             if (hit && hit->IsWithin(*node)) return point;
         }

@@ -61,6 +61,13 @@ public:
     static Vec2 CenterOf(const Target& target) { return NodeAt(target).screenRect().center(); }
     // The shown tree with its texts, for finding out why a test fails.
     static std::string Dump(const Node& root);
+    // Every shown node that answers to the pointer and that the pointer can reach, in the order of the tree, with
+    // a point at which it is hit.
+    struct Reachable {
+        Handle<Node> node;
+        Vec2 point;
+    };
+    static std::vector<Reachable> ReachableHandlers();
 
     // ---- Acting. Each waits a few seconds for its target to come within reach, scrolling to it if need be.
     void Click(const Target& target) { ClickAt(Reach(target)); }

@@ -180,6 +180,18 @@ TEST_F(RunModels, RequestsCarryTheirArgumentsInTheRightFields) {
     EXPECT_DOES(fight().C2SBattleTest(hero, foe), "C2SBattleTest { self { level: 2 } enemy { level: 3 } }");
 }
 
+TEST_F(RunModels, ACellsOptionIsAskedForAgainOnlyOnceTheFirstAskingIsAnsweredOrLost) {
+    const std::string request = "C2SDoOption { guid: 4 optionIndex: 1 }";
+    EXPECT_DOES(run().C2SDoOption(4, 1), request);
+    EXPECT_DOES(run().C2SDoOption(4, 1), "");
+    Push<S2CDoOption>("errorCode: 1");
+    EXPECT_EQ(log.Take("adventure option error 1"), 1);
+    EXPECT_DOES(run().C2SDoOption(4, 1), request);
+    EXPECT_DOES(run().C2SDoOption(5, 2), "C2SDoOption { guid: 5 optionIndex: 2 }");
+    GameManager::inst().NotifyReconnect();
+    EXPECT_DOES(run().C2SDoOption(5, 2), "C2SDoOption { guid: 5 optionIndex: 2 }");
+}
+
 TEST_F(RunModels, AScreenKeepsTheSnapshotThatItWasBuiltFrom) {
     Push<battle::S2CBattleInfo>("info { players { hp: 10 } }");
     auto shown = fight().battleInfo;
