@@ -193,6 +193,7 @@ protected:
     Answers SignIn() {
         player.reset();
         player = std::make_unique<Connection>(server->loginPort(), "ann");
+        run.reset();
         Learn(player->login);
         return player->login;
     }
@@ -212,10 +213,12 @@ protected:
     // A run is played with sensible moves, but for its battles; the rest is made up by the forger.
     std::unique_ptr<Message> NextRequest() {
         const bool onTheMap = run && run->curbattlecellguid() == 0 && !run->waitforresume() && !run->ispause();
-        if (onTheMap && random() % 4 != 0) try {
+        moving = onTheMap && random() % 4 != 0;
+        if (moving) try {
                 return RequestFor(SensibleMove(*run));
             } catch (const std::exception&) {
                 run.reset();
+                moving = false;
             }
         if (run && random() % 8 == 0) return std::make_unique<adventure::C2SGiveUpAdventure>();
         if (!run && !heroes.empty() && random() % 4 == 0) {
@@ -235,6 +238,7 @@ protected:
     std::unique_ptr<Connection> player;
     std::vector<player::PlayerHero> heroes;
     std::optional<adventure::AdventureInfo> run;
+    bool moving = false;  // whether the last request was a move on the run's map
 };
 
 // Each round plays a seeded number of requests, then a second login reads what the server holds, and the server is
@@ -249,7 +253,7 @@ TEST_P(KilledServer, KeepsWhatItAnsweredAndComesBackAfterAKillInMidRequest) {
         for (int count = 1 + random() % kMostRequestsInARound; count > 0; --count) {
             const auto request = NextRequest();
             const Answers answers = player->Ask(*request);
-            if (answers.empty()) run.reset();  // a refused move: what the map looks like is told again on entering
+            if (moving && answers.empty()) run.reset();  // refused: the next login shows the run again
             Learn(answers);
             answered += !answers.empty();
         }
