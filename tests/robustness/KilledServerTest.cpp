@@ -150,10 +150,6 @@ private:
     std::deque<std::shared_ptr<const Message>> _received;
 };
 
-}  // namespace
-
-namespace {
-
 // What a login shows of the account, but for the reconnect key, the clock and the seconds online today: the heartbeat
 // after a login counts those without saying so.
 std::vector<std::string> StateIn(const Answers& login) {
