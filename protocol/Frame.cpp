@@ -1,5 +1,6 @@
 #include "protocol/Frame.h"
 
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/unknown_field_set.h>
 #include <utf8cpp/utf8.h>
 
@@ -36,8 +37,14 @@ bool RepairTexts(MessageType type, std::string& encoding) {
 }
 
 // The protobuf runtime refuses a whole message for one bad text, and one player's name must not cost a leaderboard.
+// It would also write an error line of its own for each such text, which a peer could repeat in every frame.
 bool Parse(std::string_view encoding, Message& message) {
-    if (message.ParseFromArray(encoding.data(), static_cast<int>(encoding.size()))) return true;
+    bool parsed = false;
+    {
+        const google::protobuf::LogSilencer quiet;
+        parsed = message.ParseFromArray(encoding.data(), static_cast<int>(encoding.size()));
+    }
+    if (parsed) return true;
     std::string repaired(encoding);
     return RepairTexts(message.GetDescriptor(), repaired) && message.ParseFromString(repaired);
 }

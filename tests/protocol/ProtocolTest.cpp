@@ -150,10 +150,12 @@ TEST(Protocol, IdsAreTheServers) {
                 ThrowsMessage<std::exception>(HasSubstr("找不到协议类型 PlayerInfo")));
 }
 
-TEST(Protocol, OneBadNameDoesNotCostTheLeaderboard) {
+TEST(Protocol, OneBadNameDoesNotCostTheLeaderboardNorWritesAnErrorLine) {
     // A stray byte in the first name, a sequence cut short in the second, and a field that nobody knows.
+    testing::internal::CaptureStderr();
     const Frame frame =
         Frame::Decode(Bytes("9E 00  0A 07 0A 03 41 FF 42 18 09  0A 05 0A 03 43 E4 B8  12 02 10 03  48 01"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     const auto& board = dynamic_cast<const rank::S2CRequestRank&>(*frame.message);
     ASSERT_EQ(board.top10_size(), 2);
     EXPECT_EQ(board.top10(0).name(), "A\uFFFDB");

@@ -9,6 +9,8 @@
 #include "game/tables/CardConfig.h"
 #include "game/tables/MonsterConfig.h"
 #include "game/tables/OptionsConfig.h"
+#include "platform/base/Format.h"
+#include "tests/support/ServerTest.h"
 
 namespace {
 
@@ -113,4 +115,21 @@ RunMove SensibleMove(const Run& run) {
     if (run.cellinfos().empty()) throw std::runtime_error("the row is empty");
     const Cell& cell = *std::ranges::min_element(run.cellinfos(), {}, Reluctance);
     return {Kind::DoOption, cell.guid(), static_cast<int>(ACardConfig::GetItem(cell.cellid())->options.size()) - 1};
+}
+
+std::unique_ptr<Message> RequestFor(const RunMove& move) {
+    using namespace adventure;
+    const auto make = [&]<class Request>(Request, const char* fields) -> std::unique_ptr<Message> {
+        return std::make_unique<Request>(Make<Request>(Format(fields, move.cellGuid, move.value)));
+    };
+    switch (move.kind) {
+        case Kind::TakeAward: return make(C2SAdventureUpgradeAward(), "cardId: {1}");
+        case Kind::PutInSlot: return make(C2SEquipCard(), "cardId: {1} isEquip: true");
+        case Kind::TakeOffer: return make(C2SAdventureChooseCard(), "cellGuid: {0} cardGuid: {1}");
+        case Kind::Upgrade: return make(C2SAdventureUpgradeCard(), "cellGuid: {0} cardId: {1}");
+        case Kind::Remove: return make(C2SAdventureDeleteCard(), "cellGuid: {0} cardId: {1}");
+        case Kind::DoOption: return make(C2SDoOption(), "guid: {0} optionIndex: {1}");
+        case Kind::UseAbility: return make(C2SUseAbility(), "param1: {0}");
+    }
+    return nullptr;
 }

@@ -1,6 +1,9 @@
 // What a sensible, unambitious player does next on the map of a run. Tests send the move as a request, or click it.
 #pragma once
 
+#include <memory>
+
+#include "protocol/ProtoId.h"
 #include "protocol/adventure.pb.h"
 
 struct RunMove {
@@ -14,3 +17,5 @@ struct RunMove {
 
 // Throws when the map offers nothing to do.
 RunMove SensibleMove(const adventure::AdventureInfo& run);
+// The request that makes the move.
+std::unique_ptr<Message> RequestFor(const RunMove& move);

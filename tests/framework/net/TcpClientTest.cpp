@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "tests/support/ScriptedPeer.h"
@@ -32,12 +33,29 @@ TEST(FrameSplitterTest, GivesTheSameFramesWhereverTheStreamIsCut) {
     }
 }
 
-// The socket's thread fills the lists; CatchUp and Disconnect make them safe to read.
+// What the socket's thread reports. CatchUp and Disconnect make it complete; the lock makes it safe to read while a
+// peer's move may still be on its way to that thread.
+class Reports {
+public:
+    void Add(std::string_view report) {
+        const std::lock_guard lock(_lock);
+        _reports.emplace_back(report);
+    }
+    std::vector<std::string> operator()() const {
+        const std::lock_guard lock(_lock);
+        return _reports;
+    }
+
+private:
+    mutable std::mutex _lock;
+    std::vector<std::string> _reports;
+};
+
 class Transport : public testing::Test {
 protected:
     void StartConnecting() {
         client.Connect(
-            "127.0.0.1", peer.port(), [this](std::string_view body) { bodies.emplace_back(body); },
+            "127.0.0.1", peer.port(), [this](std::string_view body) { bodies.Add(body); },
             [this] { ++connects; });
     }
     void Connect() {
@@ -47,9 +65,9 @@ protected:
     }
 
     ScriptedPeer peer;
-    std::vector<std::string> bodies, errors;
-    int connects = 0;
-    TcpClient client{[this](const std::string& error) { errors.push_back(error); }};
+    Reports bodies, errors;
+    std::atomic<int> connects = 0;
+    TcpClient client{[this](const std::string& error) { errors.Add(error); }};
 };
 
 TEST_F(Transport, DeliversFramesInOrderAndReportsTheServerLeavingOnce) {
@@ -60,15 +78,15 @@ TEST_F(Transport, DeliversFramesInOrderAndReportsTheServerLeavingOnce) {
         peer.Write(std::string_view(stream).substr(at, 997));
         client.CatchUp();
     }
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(errors(), IsEmpty());
 
     peer.HangUp();
     client.CatchUp();
     client.Send("dropped");
     client.CatchUp();
-    EXPECT_EQ(connects, 1);
-    EXPECT_THAT(bodies, ElementsAre("one", longest, "two"));
-    EXPECT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(connects.load(), 1);
+    EXPECT_THAT(bodies(), ElementsAre("one", longest, "two"));
+    EXPECT_THAT(errors(), SizeIs(1));
 }
 
 TEST_F(Transport, SendsMoreThanThePeerTakesAtOnceWholeAndInOrder) {
@@ -87,7 +105,7 @@ TEST_F(Transport, APartingMessageLeavesBeforeTheDisconnect) {
     client.Send("bye");
     client.Disconnect();
     EXPECT_EQ(peer.Read(3), "bye");
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 TEST_F(Transport, SendingToAPeerThatHasGoneIsOneErrorAndNoSignal) {
@@ -98,28 +116,28 @@ TEST_F(Transport, SendingToAPeerThatHasGoneIsOneErrorAndNoSignal) {
         client.Send("more");
         client.CatchUp();
     }
-    EXPECT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors(), SizeIs(1));
 }
 
 TEST_F(Transport, ARefusedConnectionIsReportedAndABadAddressThrown) {
     EXPECT_ANY_THROW(client.Connect("localhost", peer.port(), {}, {}));
     client.Send("dropped");
     client.Disconnect();
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(errors(), IsEmpty());
 
     peer.StopListening();
     StartConnecting();
     client.CatchUp();
-    EXPECT_EQ(connects, 0);
-    EXPECT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(connects.load(), 0);
+    EXPECT_THAT(errors(), SizeIs(1));
 }
 
 TEST_F(Transport, DisconnectingAbandonsAConnectThatHangs) {
     peer.StopAnswering();
     StartConnecting();
     client.Disconnect();
-    EXPECT_EQ(connects, 0);
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(connects.load(), 0);
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 TEST_F(Transport, NothingIsDeliveredAfterADisconnectInTheMiddleOfAFlood) {
@@ -142,7 +160,7 @@ TEST_F(Transport, NothingIsDeliveredAfterADisconnectInTheMiddleOfAFlood) {
         flood.join();
         ASSERT_EQ(delivered, atDisconnect);
     }
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 }  // namespace

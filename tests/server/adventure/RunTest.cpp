@@ -12,22 +12,6 @@ namespace {
 
 constexpr int kMostMovesInARun = 400;
 
-std::unique_ptr<Message> RequestFor(const RunMove& move) {
-    const auto make = [&]<class Request>(Request, const char* fields) -> std::unique_ptr<Message> {
-        return std::make_unique<Request>(Make<Request>(Format(fields, move.cellGuid, move.value)));
-    };
-    switch (move.kind) {
-        case RunMove::Kind::TakeAward: return make(C2SAdventureUpgradeAward(), "cardId: {1}");
-        case RunMove::Kind::PutInSlot: return make(C2SEquipCard(), "cardId: {1} isEquip: true");
-        case RunMove::Kind::TakeOffer: return make(C2SAdventureChooseCard(), "cellGuid: {0} cardGuid: {1}");
-        case RunMove::Kind::Upgrade: return make(C2SAdventureUpgradeCard(), "cellGuid: {0} cardId: {1}");
-        case RunMove::Kind::Remove: return make(C2SAdventureDeleteCard(), "cellGuid: {0} cardId: {1}");
-        case RunMove::Kind::DoOption: return make(C2SDoOption(), "guid: {0} optionIndex: {1}");
-        case RunMove::Kind::UseAbility: return make(C2SUseAbility(), "param1: {0}");
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Answers RunTest::Enter(int heroId, int areaId) {
