@@ -24,6 +24,16 @@ int TemplateOf(int step) {
     return step;
 }
 
+// Quill's words that are on screen now: a step with several views holds one for each.
+const Node* ShownSpeech(const Node& root) {
+    for (const Node* child : root.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (child->name() == "speech") return child;
+        if (const Node* found = ShownSpeech(*child)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PanelGuide::AddListeners() { ModelGuide::inst().onNextStep.Subscribe(this, &PanelGuide::Refresh); }
@@ -45,6 +55,18 @@ void PanelGuide::Refresh() {
     if (!_guideStep) return;
     _canvas->SetMatchWidthOrHeight(_guideStep->matchWidthOrHeight);
     _guideStep->Init(step);
+}
+
+// The skip button rides on the top edge of Quill's words, which each step keeps clear of what it points at.
+void PanelGuide::OnUpdate(float /*deltaTime*/) {
+    if (!skipBtn->node().activeSelf()) return;
+    const Node* speech = ShownSpeech(*stepContainer);
+    if (!speech) return;
+    const Vec2 topRight = speech->LocalToWorld(speech->rect().max);
+    const Vec2 inset = speech->LocalToWorld(speech->rect().max - Vec2(kSkipInset, 0)) - topRight;
+    Node& button = skipBtn->node();
+    const Vec2 place = topRight + inset;
+    if (button.worldPosition() != place) button.SetWorldPosition(place);
 }
 
 void PanelGuide::OnSkip() {

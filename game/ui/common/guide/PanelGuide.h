@@ -9,6 +9,7 @@ class UIGuideStep;
 class PanelGuide : public UIPanel {
 public:
     void OnOpen(const Params& param) override;
+    void OnUpdate(float deltaTime) override;
     void Describe(Schema& schema) const override;
 
 private:
@@ -19,4 +20,6 @@ private:
     Handle<Node> stepContainer;
     Handle<Button> skipBtn;
     Handle<UIGuideStep> _guideStep;
+
+    static constexpr float kSkipInset = 28;  // from the right end of the words' bubble
 };
