@@ -1,5 +1,7 @@
 #include "game/ui/common/guide/PanelGuide.h"
 
+#include <glm/geometric.hpp>
+
 #include "framework/resources/ResourceManager.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/GameConst.h"
@@ -57,16 +59,20 @@ void PanelGuide::Refresh() {
     _guideStep->Init(step);
 }
 
-// The skip button rides on the top edge of Quill's words, which each step keeps clear of what it points at.
+// The skip button rides on the top edge of Quill's words, which each step keeps clear of what it points at; while
+// he is silent, it waits at the screen's edge.
 void PanelGuide::OnUpdate(float /*deltaTime*/) {
-    if (!skipBtn->node().activeSelf()) return;
-    const Node* speech = ShownSpeech(*stepContainer);
-    if (!speech) return;
-    const Vec2 topRight = speech->LocalToWorld(speech->rect().max);
-    const Vec2 inset = speech->LocalToWorld(speech->rect().max - Vec2(kSkipInset, 0)) - topRight;
     Node& button = skipBtn->node();
-    const Vec2 place = topRight + inset;
-    if (button.worldPosition() != place) button.SetWorldPosition(place);
+    if (!button.activeSelf()) return;
+    if (!_edgePlace) _edgePlace = button.anchoredPosition();
+    const Node* speech = ShownSpeech(*stepContainer);
+    if (!speech) {
+        if (button.anchoredPosition() != *_edgePlace) button.SetAnchoredPosition(*_edgePlace);
+        return;
+    }
+    const Vec2 place = speech->LocalToWorld(speech->rect().max - Vec2(kSkipInset, 0));
+    // Placing it anew each frame would draw every frame.
+    if (glm::length(button.worldPosition() - place) > kStill) button.SetWorldPosition(place);
 }
 
 void PanelGuide::OnSkip() {
