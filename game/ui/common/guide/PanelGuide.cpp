@@ -1,5 +1,7 @@
 #include "game/ui/common/guide/PanelGuide.h"
 
+#include <glm/geometric.hpp>
+
 #include "framework/resources/ResourceManager.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/GameConst.h"
@@ -24,6 +26,16 @@ int TemplateOf(int step) {
     return step;
 }
 
+// Quill's words that are on screen now: a step with several views holds one for each.
+const Node* ShownSpeech(const Node& root) {
+    for (const Node* child : root.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (child->name() == "speech") return child;
+        if (const Node* found = ShownSpeech(*child)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PanelGuide::AddListeners() { ModelGuide::inst().onNextStep.Subscribe(this, &PanelGuide::Refresh); }
@@ -45,6 +57,22 @@ void PanelGuide::Refresh() {
     if (!_guideStep) return;
     _canvas->SetMatchWidthOrHeight(_guideStep->matchWidthOrHeight);
     _guideStep->Init(step);
+}
+
+// The skip button rides on the top edge of Quill's words, which each step keeps clear of what it points at; while
+// he is silent, it waits at the screen's edge.
+void PanelGuide::OnUpdate(float /*deltaTime*/) {
+    Node& button = skipBtn->node();
+    if (!button.activeSelf()) return;
+    if (!_edgePlace) _edgePlace = button.anchoredPosition();
+    const Node* speech = ShownSpeech(*stepContainer);
+    if (!speech) {
+        if (button.anchoredPosition() != *_edgePlace) button.SetAnchoredPosition(*_edgePlace);
+        return;
+    }
+    const Vec2 place = speech->LocalToWorld(speech->rect().max - Vec2(kSkipInset, 0));
+    // Placing it anew each frame would draw every frame.
+    if (glm::length(button.worldPosition() - place) > kStill) button.SetWorldPosition(place);
 }
 
 void PanelGuide::OnSkip() {

@@ -1,6 +1,8 @@
 // The tutorial's overlay: it shows the current step's template, and a button that skips the first adventure's lessons.
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/UIPanel.h"
 
 class Button;
@@ -9,6 +11,7 @@ class UIGuideStep;
 class PanelGuide : public UIPanel {
 public:
     void OnOpen(const Params& param) override;
+    void OnUpdate(float deltaTime) override;
     void Describe(Schema& schema) const override;
 
 private:
@@ -19,4 +22,8 @@ private:
     Handle<Node> stepContainer;
     Handle<Button> skipBtn;
     Handle<UIGuideStep> _guideStep;
+
+    std::optional<Vec2> _edgePlace;          // the skip button's place in the template
+    static constexpr float kSkipInset = 28;  // from the right end of the words' bubble
+    static constexpr float kStill = 1e-3f;   // world units that a rounding may leave between it and its place
 };
