@@ -1,5 +1,7 @@
 #include "framework/ui/UIList.h"
 
+#include <algorithm>
+
 #include "platform/template/Schema.h"
 #include "platform/template/Template.h"
 
@@ -10,6 +12,8 @@ void UIList::OnCreate() {
 }
 
 void UIList::Refresh(int count, const Fill& callback) {
+    if (count > kMostItems) Log::Warning("{0} shows {1} of its {2} items", node().path(), kMostItems, count);
+    count = std::min(count, kMostItems);
     _activeCaount = 0;
     // A callback may close the screen that the list is on.
     for (int index = 0; index < count && alive(); ++index) {

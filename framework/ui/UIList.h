@@ -12,7 +12,11 @@ class UIList : public Component {
 public:
     using Fill = std::function<void(int index, Node& item)>;
 
-    // Shows exactly `count` items and calls `callback` for each.
+    // More than any screen lists, and far fewer than a message can hold: a longer list is cut, so that a list on the
+    // wire cannot cost a frame the time and memory of tens of thousands of items.
+    static constexpr int kMostItems = 1000;
+
+    // Shows exactly `count` items, but no more than kMostItems, and calls `callback` for each.
     virtual void Refresh(int count, const Fill& callback = {});
     // The same with each item's component T: `callback(int index, T& item)`.
     template <class T, class Callback>

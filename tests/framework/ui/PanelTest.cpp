@@ -109,6 +109,15 @@ TEST_F(Lists, ReuseTheirItemsAndCountOnlyThoseThatExist) {
     EXPECT_TRUE(bare.GetItems().empty() && log.Has("list item is null"));
 }
 
+TEST_F(Lists, ShowNoMoreItemsThanAnyScreenNeedsHoweverManyTheyAreGiven) {
+    auto& list = *Show(R"(<Row name="list" script="UIList"><Node bind="itemPrefab" size="9"/></Row>)").Get<UIList>();
+    int filled = 0;
+    list.Refresh(30'000, [&](int, Node&) { ++filled; });
+    EXPECT_EQ(filled, UIList::kMostItems);
+    EXPECT_EQ(list.count(), UIList::kMostItems);
+    EXPECT_TRUE(log.Has("shows 1000 of its 30000 items"));
+}
+
 TEST_F(Lists, SelectOneItemAndKeepDisabledOnesOff) {
     auto& list = *Show(R"(<Row name="list" script="UISelectorList">
                             <Node bind="itemPrefab" script="Button UISelectorItem" size="50"><Node bind="selectedObj"/></Node>
