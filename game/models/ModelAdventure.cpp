@@ -1,5 +1,7 @@
 #include "game/models/ModelAdventure.h"
 
+#include <limits>
+
 #include "framework/ui/PanelManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/ModelMessage.h"
@@ -206,7 +208,7 @@ void ModelAdventure::S2CAdventureResume(const adventure::S2CAdventureResume& msg
     if (!msg.result()) {
         adventureInfo = nullptr;
         ModelBattle::inst().BattleEnd();
-    } else if (adventureInfo) {
+    } else if (adventureInfo && adventureInfo->resumecount() < std::numeric_limits<int32_t>::max()) {
         adventureInfo.Edit().set_resumecount(adventureInfo->resumecount() + 1);
     }
 }
