@@ -1,5 +1,8 @@
 #include "game/tables/RuneUtil.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/tables/AtLevel.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/RuneLevelConfig.h"
@@ -36,8 +39,9 @@ int RuneUtil::GetRuneMaxExp(int runeId, int level) {
 int RuneUtil::GetRuneExp(int runeId, int level, int exp) {
     const auto table = ExpTableOf(runeId);
     if (!table) return 0;
-    int total = table->composeExp + exp;
+    // A stone's experience is the server's number, which may be any.
+    int64_t total = int64_t{table->composeExp} + exp;
     for (int passed = 1; passed < level && RuneLevelConfig::CostColumn(*table, passed); ++passed)
         total += GetRuneMaxExp(*table, passed);
-    return total;
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kTopLevelText = 2309;
 
-float ShareOfLevel(const RuneStoneInfo& stone, int exp) {
+float ShareOfLevel(const RuneStoneInfo& stone, int64_t exp) {
     const int need = RuneUtil::GetRuneMaxExp(stone);
     return need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0;
 }
@@ -126,7 +126,7 @@ void PanelRuneStone::RefreshAddExp(const std::optional<RuneStones>& materials) {
     btnUpgrade->SetActive(!PanelManager::inst().IsOpen<PanelRuneStoneUpgrade>());
     if (!_curInfo) return imgExpAdd->SetFillAmount(0);
 
-    int exp = _curInfo->exp();
+    int64_t exp = _curInfo->exp();
     for (const auto& material : materials.value_or(RuneStones())) exp += RuneRules::MergeGain(*_curInfo, material);
     imgExpAdd->SetFillAmount(ShareOfLevel(*_curInfo, exp));
     textExp->SetText(RuneRules::IsAtTopLevel(*_curInfo) ? Text::Get(kTopLevelText)

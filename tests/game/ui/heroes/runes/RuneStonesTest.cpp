@@ -88,6 +88,16 @@ TEST_F(RuneScreens, TheInventorySortsWornStonesFirstAndFiltersByHero) {
     EXPECT_EQ(Listed().size(), 5u);
 }
 
+TEST_F(RuneScreens, AMergePreviewAddsUpTheLargestExperienceThatTheServerCanSend) {
+    SignInOwning({{LesserMight}, {LesserMight}});
+    for (int guid : {1, 2})
+        Push<S2CUpdateRuneStone>(Format("stone {{ id: {0} guid: {1} level: 1 exp: 2147483647 }}", LesserMight, guid));
+    Click("PanelMain/btnRuneStone");
+    BeginMergeIntoFirst();
+    Click("PanelRuneStoneUpgrade/stone[0]");
+    EXPECT_THAT(TextOf("PanelRuneStone/textExp"), testing::StartsWith("4294967294/"));
+}
+
 TEST_F(RuneScreens, PagesFollowTheNumberOfStones) {
     OpenInventoryOf(std::vector<TestStone>(17, {Bulwark}));
     Click("PanelRuneStone/btnRight");
