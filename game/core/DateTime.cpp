@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int64_t kEarliestTime = -62'135'596'800, kLatestTime = 253'402'214'399;
-
 std::chrono::year_month MonthOf(const Date& date) { return std::chrono::year(date.year) / date.month; }
 
 std::chrono::sys_days DayOf(const Date& date) { return MonthOf(date) / date.day; }

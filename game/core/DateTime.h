@@ -19,6 +19,8 @@ struct Date {
 // For the day alone, compare `date()`s.
 struct DateTime : Date {
     static constexpr int kSecondsPerMinute = 60, kSecondsPerHour = 3600, kSecondsPerDay = 86'400;
+    // The first and last seconds of the years 1 to 9999.
+    static constexpr int64_t kEarliestTime = -62'135'596'800, kLatestTime = 253'402'214'399;
 
     int hour = 0;
     int minute = 0;

@@ -1,5 +1,7 @@
 #include "game/core/ModelSystem.h"
 
+#include <algorithm>
+
 #include "game/core/VelmoraSDK.h"
 #include "protocol/player.pb.h"
 #include "protocol/system.pb.h"
@@ -21,7 +23,7 @@ void ModelSystem::Update(float deltaTime) {
     accTime += deltaTime;
     if (accTime < 1) return;
     accTime -= 1;
-    if (serverTime < INT64_MAX) ++serverTime;
+    if (serverTime < DateTime::kLatestTime) ++serverTime;
     onSecond.Raise();
 }
 
@@ -32,7 +34,10 @@ std::string ModelSystem::FormatTime(int64_t seconds) {
                   TwoDigits(ofDay % DateTime::kSecondsPerMinute));
 }
 
-void ModelSystem::S2CServerTime(const system_::S2CServerTime& msg) { serverTime = msg.time(); }
+// Within the calendar, and never before 1970: the screens subtract it from the times that they are sent.
+void ModelSystem::S2CServerTime(const system_::S2CServerTime& msg) {
+    serverTime = std::clamp<int64_t>(msg.time(), 0, DateTime::kLatestTime);
+}
 
 Routine ModelSystem::Heartbeat() {
     for (;;) {

@@ -29,7 +29,8 @@ void UIViewMonthCardItem::Refresh() {
     notOwned->SetActive(!card);
     if (!card) return;
     btnReceive->SetUsable(player.CanReceiveMonthCard(card));
-    const int64_t daysLeft = (card->time() - ModelSystem::inst().serverTime) / DateTime::kSecondsPerDay;
+    const int64_t now = ModelSystem::inst().serverTime;
+    const int64_t daysLeft = card->time() > now ? (card->time() - now) / DateTime::kSecondsPerDay : 0;
     textTime->SetText(ToText(daysLeft) + Text::Get(Text::DaysSuffix));
 }
 
