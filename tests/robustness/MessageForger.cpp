@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "protocol/Frame.h"
+
 using google::protobuf::FieldDescriptor;
 
 namespace {
@@ -48,6 +50,42 @@ std::vector<std::unique_ptr<Message>> MessageForger::ForgeEach() {
     std::vector<std::unique_ptr<Message>> messages;
     for (const uint16_t id : _ids) messages.push_back(Forge(id));
     return messages;
+}
+
+std::unique_ptr<Message> MessageForger::ForgeFlood() {
+    auto message = Forge();
+    const auto& reflection = *message->GetReflection();
+    std::vector<std::pair<Message*, Field>> lists;
+    const auto addLists = [&](Message& holder) {
+        const MessageType type = holder.GetDescriptor();
+        for (int index = 0; index < type->field_count(); ++index)
+            if (type->field(index)->is_repeated()) lists.emplace_back(&holder, type->field(index));
+    };
+    addLists(*message);
+    std::vector<Field> fields;
+    reflection.ListFields(*message, &fields);
+    for (const Field field : fields)
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !field->is_repeated())
+            addLists(*reflection.MutableMessage(message.get(), field));
+    if (!lists.empty()) {
+        const auto [holder, field] = OneOf(lists);
+        Flood(*message, *holder, field);
+    }
+    return message;
+}
+
+// Lengthens the list until the whole message nearly fills a frame.
+void MessageForger::Flood(const Message& whole, Message& message, Field field) {
+    constexpr size_t kChunk = 256;
+    const auto& reflection = *message.GetReflection();
+    reflection.ClearField(&message, field);
+    AddValue(message, field, kDeepest - 1);
+    while (whole.ByteSizeLong() < Frame::kMaxMessageSize * 3 / 4)
+        for (size_t count = 0; count < kChunk; ++count)
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+                reflection.AddMessage(&message, field)->CopyFrom(reflection.GetRepeatedMessage(message, field, 0));
+            else
+                AddValue(message, field, kDeepest - 1);
 }
 
 std::unique_ptr<Message> MessageForger::Forge(uint16_t id) {
