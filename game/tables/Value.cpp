@@ -1,8 +1,16 @@
 #include "game/tables/Value.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/tables/ValueConfig.h"
 
 namespace Value {
+namespace {
+
+int Saturated(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
 
 int Int(int id) {
     const auto row = ValueConfig::GetItem(id);
@@ -19,10 +27,13 @@ std::string String(int id) {
     return row ? row->text : std::string();
 }
 
-int HeroHealthAt(int level) { return Int(HeroBaseHealth) + Int(HealthPerHeroLevel) * (level - 1); }
+// A level or a count of expansions may be the server's, and so any number.
+int HeroHealthAt(int level) {
+    return Saturated(Int(HeroBaseHealth) + int64_t{Int(HealthPerHeroLevel)} * (int64_t{level} - 1));
+}
 
 int HeroGroundCapacity(int expansions) {
-    return Int(HeroGroundBasePlaces) + Int(HeroGroundPlacesPerExpansion) * expansions;
+    return Saturated(Int(HeroGroundBasePlaces) + int64_t{Int(HeroGroundPlacesPerExpansion)} * expansions);
 }
 
 }  // namespace Value

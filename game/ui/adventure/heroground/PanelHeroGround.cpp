@@ -35,7 +35,7 @@ void PanelHeroGround::OnOpen(const Params& param) {
 
 void PanelHeroGround::Refresh() {
     // The place after the last slot is the locked one.
-    pager->SetItemCount(ModelHeroGround::inst().GetGroundCount() + 1, pageCount);
+    pager->SetItemCount(int64_t{ModelHeroGround::inst().GetGroundCount()} + 1, pageCount);
     pager->SetPage(0);
     RefreshCount();
     RefreshList();

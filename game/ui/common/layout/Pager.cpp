@@ -10,8 +10,8 @@ void Pager::OnCreate() {
     SetPage(0);
 }
 
-void Pager::SetItemCount(int count, int perPage) {
-    _itemCount = std::max(0, count);
+void Pager::SetItemCount(int64_t count, int perPage) {
+    _itemCount = static_cast<int>(std::clamp<int64_t>(count, 0, INT32_MAX));
     _perPage = std::max(1, perPage);
     SetPage(_page);
 }
