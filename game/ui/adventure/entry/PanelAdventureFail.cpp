@@ -3,13 +3,16 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/models/ModelAdventure.h"
+#include "game/tables/HeroConfig.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 
 void PanelAdventureFail::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
-    if (const auto run = ModelAdventure::inst().adventureInfo)
-        AudioManager::inst().Play(Format("JobLost_{0}", run->heroinfo().heroid()));
+    // Each hero of the table has its lament; the server's hero id names no other sound.
+    const auto run = ModelAdventure::inst().adventureInfo;
+    if (const auto hero = run ? HeroConfig::Find(run->heroinfo().heroid()) : nullptr)
+        AudioManager::inst().Play(Format("JobLost_{0}", hero->id));
 }
 
 void PanelAdventureFail::OnSureClick() {
