@@ -108,6 +108,7 @@ protected:
             NetworkManager::inst().DispatchQueue();
         });
         refused += !refusal.Errors().empty();
+        ExpectNoAssetNamed(refusal);
     }
 
     // Steps on after a burst: from here on, an error line is a fault that a message has left behind.
@@ -118,6 +119,7 @@ protected:
         // A screen that looks up a row by an id that it was sent logs the miss, and blanks what would show it.
         log.Take("find error ");
         for (const std::string& line : log.Errors()) ADD_FAILURE() << "error after the burst: " << line << Burst();
+        ExpectNoAssetNamed(log);
         log.Clear();
         const size_t heap = HeapInUse();
         if (heap > _heapAtTheScreen + kMostHeapGrowth)
@@ -125,6 +127,12 @@ protected:
         _burst.clear();
         // A message may well lead elsewhere, as into a battle; the rest of the stream is for the stop's screen.
         if (!IsOpen(stop().screen) && ++_returns <= kMostReturns) ReachTheScreen();
+    }
+
+    // Assets are named by the tables, which are shipped whole: a missing one was named by the server.
+    void ExpectNoAssetNamed(const LogCapture& lines) const {
+        for (const std::string& line : lines.Lines(Log::Level::Warning))
+            if (line.starts_with("load asset error")) ADD_FAILURE() << line << Burst();
     }
 
     void Timed(const char* what, const std::function<void()>& work) {
@@ -165,6 +173,12 @@ protected:
         });
         SignIn();
         Click("PanelMain/btnRuneStone");
+    }
+    void RuneMerge() {
+        Runes();
+        Click("PanelRuneStone/stone[0]");
+        Click("PanelRuneStone/btnUpgrade");
+        Click("PanelRuneStoneUpgrade/stone[0]");
     }
     void RuneBoxes() {
         SignInWith({.gold = 9000});
@@ -227,6 +241,10 @@ protected:
         ModelAdventure::inst().C2SEnterAdventure(kFirstAreaId, 101);
         WaitForState(GameState::Adventure);
     }
+    void CardBag() {
+        RunMap();
+        Click("PanelAdventureMain/btnBag");
+    }
     void Battle() {
         RunMap();
         Arrange([](Server::Session& session) {
@@ -236,6 +254,10 @@ protected:
                                           .scripted = true});
         });
         Duelist(*this).WaitForMove();
+    }
+    void TestBench() {
+        options.testBench = true;
+        SignIn();
     }
     void Login() { EnterAccount(); }
 
@@ -265,6 +287,7 @@ const std::map<std::string, HostileServer::Stop>& HostileServer::Stops() {
         {"Building", {&HostileServer::Building, "PanelBuildingUpgrade"}},
         {"Hero", {&HostileServer::Hero, "PanelHeroDetail"}},
         {"Runes", {&HostileServer::Runes, "PanelRuneStone"}},
+        {"RuneMerge", {&HostileServer::RuneMerge, "PanelRuneStoneUpgrade"}},
         {"RuneBoxes", {&HostileServer::RuneBoxes, "PanelRuneBox"}},
         {"Collection", {&HostileServer::Collection, "PanelCollection"}},
         {"Shop", {&HostileServer::Shop, "PanelShop"}},
@@ -279,7 +302,9 @@ const std::map<std::string, HostileServer::Stop>& HostileServer::Stops() {
         {"Rank", {&HostileServer::Rank, "PanelRank"}},
         {"WorldMap", {&HostileServer::WorldMap, "PanelAdventure"}},
         {"RunMap", {&HostileServer::RunMap, "PanelAdventureMain"}},
+        {"CardBag", {&HostileServer::CardBag, "PanelCardBag"}},
         {"Battle", {&HostileServer::Battle, "PanelBattle"}},
+        {"TestBench", {&HostileServer::TestBench, "PanelBattleTest"}},
         {"Login", {&HostileServer::Login, "PanelLogin"}},
     };
     return stops;

@@ -54,24 +54,28 @@ std::vector<std::unique_ptr<Message>> MessageForger::ForgeEach() {
 
 std::unique_ptr<Message> MessageForger::ForgeFlood() {
     auto message = Forge();
-    const auto& reflection = *message->GetReflection();
     std::vector<std::pair<Message*, Field>> lists;
-    const auto addLists = [&](Message& holder) {
-        const MessageType type = holder.GetDescriptor();
-        for (int index = 0; index < type->field_count(); ++index)
-            if (type->field(index)->is_repeated()) lists.emplace_back(&holder, type->field(index));
-    };
-    addLists(*message);
-    std::vector<Field> fields;
-    reflection.ListFields(*message, &fields);
-    for (const Field field : fields)
-        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !field->is_repeated())
-            addLists(*reflection.MutableMessage(message.get(), field));
+    AddLists(*message, lists);
     if (!lists.empty()) {
         const auto [holder, field] = OneOf(lists);
         Flood(*message, *holder, field);
     }
     return message;
+}
+
+// The lists of `holder` and, at any depth, of the messages in it; of a list of messages, its first one stands for all.
+void MessageForger::AddLists(Message& holder, std::vector<std::pair<Message*, Field>>& lists) {
+    const auto& reflection = *holder.GetReflection();
+    const MessageType type = holder.GetDescriptor();
+    for (int index = 0; index < type->field_count(); ++index) {
+        const Field field = type->field(index);
+        if (field->is_repeated()) lists.emplace_back(&holder, field);
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        if (!field->is_repeated() && reflection.HasField(holder, field))
+            AddLists(*reflection.MutableMessage(&holder, field), lists);
+        if (field->is_repeated() && reflection.FieldSize(holder, field) > 0)
+            AddLists(*reflection.MutableRepeatedMessage(&holder, field, 0), lists);
+    }
 }
 
 // Lengthens the list until the whole message nearly fills a frame.

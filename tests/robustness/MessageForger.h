@@ -17,7 +17,7 @@ public:
     std::unique_ptr<Message> Forge();
     // One of each type, in a random order.
     std::vector<std::unique_ptr<Message>> ForgeEach();
-    // A message one of whose lists, at the top or one level down, is as long as a frame allows.
+    // A message one of whose lists, at any depth, is as long as a frame allows.
     std::unique_ptr<Message> ForgeFlood();
 
 private:
@@ -28,6 +28,7 @@ private:
     void AddValue(Message& message, Field field, int depth);
     int64_t Number(Field field);
     void Remember(Field field, int64_t number);
+    void AddLists(Message& holder, std::vector<std::pair<Message*, Field>>& lists);
     void Flood(const Message& whole, Message& message, Field field);
     size_t Below(size_t limit) { return _random() % limit; }
     template <class Range>
