@@ -4,6 +4,31 @@
 #include "game/models/ModelGuide.h"
 #include "game/models/Requests.h"
 
+namespace {
+
+// No battle holds this many cards, tokens or skills in any one place; the screen lays out a view for each.
+constexpr int kMostInAList = 200;
+
+// Cuts every list in `message`, at any depth, to kMostInAList.
+void CutLists(Message& message) {
+    const auto& reflection = *message.GetReflection();
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection.ListFields(message, &fields);
+    for (const auto* field : fields) {
+        const bool isMessage = field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE;
+        if (!field->is_repeated()) {
+            if (isMessage) CutLists(*reflection.MutableMessage(&message, field));
+            continue;
+        }
+        while (reflection.FieldSize(message, field) > kMostInAList) reflection.RemoveLast(&message, field);
+        if (isMessage)
+            for (int index = 0; index < reflection.FieldSize(message, field); ++index)
+                CutLists(*reflection.MutableRepeatedMessage(&message, field, index));
+    }
+}
+
+}  // namespace
+
 void ModelBattle::Init() {
     Listen(&ModelBattle::S2CEnterBattle);
     Listen(&ModelBattle::S2CBattleEvent);
@@ -15,13 +40,25 @@ void ModelBattle::OnReconnect() { onBattleReconnect.Raise(); }
 
 void ModelBattle::S2CEnterBattle(const battle::S2CEnterBattle& msg) {
     if (!msg.has_info()) return Log::Error("S2CEnterBattle without a battle");
-    battleInfo = msg.info();
+    battle::BattleInfo info = msg.info();
+    CutLists(info);
+    battleInfo = std::move(info);
     GameStateManager::inst().EnterState(GameState::Battle);
 }
 
-void ModelBattle::S2CBattleEvent(const battle::S2CBattleEvent& msg) { onBattleEvent.Raise(msg.evts()); }
+// The events are played in turn, each in its own time, so only the lists within them are cut.
+void ModelBattle::S2CBattleEvent(const battle::S2CBattleEvent& msg) {
+    auto events = msg.evts();
+    for (battle::BattleEvent& event : events) CutLists(event);
+    onBattleEvent.Raise(events);
+}
 
-void ModelBattle::S2CBattleInfo(const battle::S2CBattleInfo& msg) { battleInfo = RecordIf(msg.has_info(), msg.info()); }
+void ModelBattle::S2CBattleInfo(const battle::S2CBattleInfo& msg) {
+    if (!msg.has_info()) return BattleEnd();
+    battle::BattleInfo info = msg.info();
+    CutLists(info);
+    battleInfo = std::move(info);
+}
 
 void ModelBattle::S2CBattleResult(const battle::S2CBattleResult& msg) {
     if (!msg.has_result()) return Log::Error("S2CBattleResult without a result");

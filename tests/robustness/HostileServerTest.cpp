@@ -8,6 +8,7 @@
 
 #include "game/core/GameStateManager.h"
 #include "game/models/ModelAdventure.h"
+#include "game/models/ModelBattle.h"
 #include "game/tables/AdventureIds.h"
 #include "game/ui/heroes/hero/HeroCallback.h"
 #include "server/battle/Battles.h"
@@ -330,5 +331,30 @@ INSTANTIATE_TEST_SUITE_P(, HostileServer, testing::Combine(testing::ValuesIn(Sto
                          [](const auto& test) {
                              return std::get<0>(test.param) + "_" + std::to_string(std::get<1>(test.param));
                          });
+
+}  // namespace
+
+namespace {
+
+using HostileBattle = GameTest;
+
+TEST_F(HostileBattle, ListsAsLongAsAFrameHoldsAreCutBeforeTheScreenLaysOutACardForEach) {
+    SignIn();
+    battle::S2CEnterBattle enter;
+    battle::BattleInfo& info = *enter.mutable_info();
+    info.set_type(2);
+    for (int side = 0; side < 2; ++side) {
+        battle::BattlePlayer& player = *info.add_players();
+        player.set_index(side);
+        for (int guid = 1; guid <= 3000; ++guid) {
+            battle::BattleHandCard& card = *player.add_handcards();
+            card.set_cardid(100001);
+            card.set_guid(side * 3000 + guid);
+        }
+    }
+    Push(enter);
+    WaitForState(GameState::Battle);
+    for (const auto& player : ModelBattle::inst().battleInfo->players()) EXPECT_LE(player.handcards_size(), 200);
+}
 
 }  // namespace
