@@ -34,7 +34,7 @@ constexpr int kMostReturns = 6;           // to the stop's screen, once a messag
 constexpr int kBurstsBetweenSeconds = 5;  // now and then a second passes, for timers and routines
 constexpr int kFramesInASecond = 1 / Player::kFrame + 1;
 // Loose, for a frame under the sanitizers: what a hang or a loop over a number from the wire takes is far longer.
-constexpr auto kSlowestFrame = 3s;
+constexpr auto kSlowestFrame = 8s;
 constexpr size_t kMostHeapGrowth = 256u << 20;
 constexpr size_t kTracedBytes = 300;
 
