@@ -22,7 +22,7 @@ int Level(const player::PlayerInfo& owner, int buildingId) {
 }
 
 float Effect(const player::PlayerInfo& owner, int buildingId) {
-    const auto row = BuildingConfig::Find(buildingId);
+    const auto row = BuildingConfig::GetItem(buildingId);
     return row ? AtLevel(row->var, Level(owner, buildingId)).value_or(0) : 0;
 }
 

@@ -15,8 +15,8 @@ constexpr int64_t kOtherRunePercent = 70;
 bool SuitsHero(const RuneConfigItem& rune, int heroId) { return RuneConfig::HeroColumn(rune, heroId) == 1; }
 
 int MaxLevel(int runeId) {
-    const auto rune = RuneConfig::Find(runeId);
-    const auto levels = rune ? RuneLevelConfig::Find(rune->exp) : nullptr;
+    const auto rune = RuneConfig::GetItem(runeId);
+    const auto levels = rune ? RuneLevelConfig::GetItem(rune->exp) : nullptr;
     return levels ? levels->maxLevel : 0;
 }
 

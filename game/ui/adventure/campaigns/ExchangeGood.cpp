@@ -17,7 +17,7 @@ constexpr int kNoReward = 0;
 
 template <class Table>
 std::string NameIn(int id) {
-    const auto row = Table::Find(id);
+    const auto row = Table::GetItem(id);
     return row ? row->name : "";
 }
 

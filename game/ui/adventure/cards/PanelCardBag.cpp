@@ -24,7 +24,7 @@ bool IsNear(const CardItem& card, const Node& place, float reach) {
 
 bool HasFreeSlotFor(int cardId) {
     const auto run = ModelAdventure::inst().adventureInfo;
-    const auto card = CardConfig::Find(cardId);
+    const auto card = CardConfig::GetItem(cardId);
     if (card && card->type == CardKind::Equipment) return run->equips_size() < run->equipcount();
     return card && card->type == CardKind::Item && run->items_size() < run->itemcount();
 }

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 
 void PanelCardChoice::ShowCell(const adventure::AdventureInfo&, const adventure::CellInfo& cell) {
-    const auto kind = ACardConfig::Find(cell.cellid());
+    const auto kind = ACardConfig::GetItem(cell.cellid());
     typeImg->SetSprite(kind ? kind->bigpicture : "");
     typeImg->SetNativeSize();
     uiList->Show<CardChoiceItem>(cell.cards(), [this](CardChoiceItem& item, const adventure::CellCard& card) {

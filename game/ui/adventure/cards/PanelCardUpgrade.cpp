@@ -22,7 +22,7 @@ void PanelCardUpgrade::ShowCell(const adventure::AdventureInfo& run, const adven
 void PanelCardUpgrade::ShowCard(CardItem& face, const adventure::CardInfo& card, int price, bool isEnough) {
     face.Init(card.cardid(), card.count());
     face.isShowUpgrade = true;
-    const auto row = CardConfig::Find(card.cardid());
+    const auto row = CardConfig::GetItem(card.cardid());
     const bool hasUpgrade = row && row->upgrade != 0;
     face.SetGray(!hasUpgrade);
     if (!hasUpgrade) return face.SetUpgradeInfo(0, false, {});

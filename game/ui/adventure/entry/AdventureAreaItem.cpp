@@ -17,7 +17,7 @@ void ShowMarks(UIList& list, int count, int earned, const char* earnedSprite, co
 }  // namespace
 
 void AdventureAreaItem::Init(int areaId) {
-    const auto area = AdvanAreaConfig::Find(areaId);
+    const auto area = AdvanAreaConfig::OnPage(areaId);
     SetActive(static_cast<bool>(area));
     if (!area) return;
     const bool isOpen = ModelAdventure::inst().IsUnLock(areaId);

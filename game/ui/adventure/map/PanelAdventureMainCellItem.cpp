@@ -47,7 +47,7 @@ constexpr UseMarks kMugs{"UI/Sprites/Event/jiuguan.png", ""};
 // Empty unless a running tutorial step names a target; a single character names none on the map.
 std::string GuideTarget() {
     if (!ModelGuide::inst().IsInGuide()) return {};
-    const auto step = TutorialConfig::Find(ModelGuide::inst().curGuideId());
+    const auto step = TutorialConfig::GetItem(ModelGuide::inst().curGuideId());
     return step && step->targetName.size() > 1 ? step->targetName : "";
 }
 

@@ -69,7 +69,7 @@ Routine RunNews::TellOnceInView() {
 }
 
 void RunNews::TellOfAbility(const adventure::AbilityInfo& before, const adventure::AbilityInfo& now) {
-    const auto ability = AbilityConfig::Find(now.ablilityid());
+    const auto ability = AbilityConfig::GetItem(now.ablilityid());
     if (ability && now.colddown() > before.colddown()) Tell(ability->picture, ability->name);
 }
 
@@ -86,18 +86,18 @@ void RunNews::TellOfHero(const adventure::HeroInfo& before, const adventure::Her
 void RunNews::TellOfCards(const Run& before, const Run& now) {
     auto held = CopiesByCard(before);
     for (const auto& [cardId, copies] : CopiesByCard(now)) {
-        const auto card = CardConfig::Find(cardId);
+        const auto card = CardConfig::GetItem(cardId);
         if (card && copies > held[cardId]) Tell(card->picture, card->name);
     }
 }
 
 void RunNews::TellOfFinds(const Run& before, const Run& now) {
     for (int index = before.runeinfos_size(); index < now.runeinfos_size(); ++index)
-        if (const auto rune = RuneConfig::Find(now.runeinfos(index).runeid())) Tell(rune->picture, rune->name);
+        if (const auto rune = RuneConfig::GetItem(now.runeinfos(index).runeid())) Tell(rune->picture, rune->name);
 
     auto held = MaterialsById(before);
     for (const auto& [itemId, count] : MaterialsById(now)) {
-        const auto material = ItemConfig::Find(itemId);
+        const auto material = ItemConfig::GetItem(itemId);
         if (material && count > held[itemId])
             Tell(material->picture, Format("+{0} {1}", count - held[itemId], material->name));
     }

@@ -22,11 +22,11 @@ constexpr float kMessageSeconds = 2;
 
 // The id of the text that says what is wrong with the fighter.
 std::optional<int> FaultOf(const PlayerInfo& info) {
-    if (info.isHero && !HeroConfig::Find(info.playerId)) return Text::TestHeroUnknown;
-    if (!info.isHero && !MonsterConfig::Find(info.playerId)) return Text::TestMonsterUnknown;
+    if (info.isHero && !HeroConfig::GetItem(info.playerId)) return Text::TestHeroUnknown;
+    if (!info.isHero && !MonsterConfig::GetItem(info.playerId)) return Text::TestMonsterUnknown;
     if (info.cardList.empty()) return Text::TestDeckEmpty;
     if (!info.isHero) return std::nullopt;
-    const auto growth = HerogrowConfig::Find(info.playerId);
+    const auto growth = HerogrowConfig::GetItem(info.playerId);
     if (!growth || info.level < 1 || info.level > std::ssize(growth->choupai)) return Text::TestLevelOutOfRange;
     return std::nullopt;
 }

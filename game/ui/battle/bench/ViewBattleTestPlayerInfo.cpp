@@ -35,6 +35,7 @@ void ShowNumber(InputField& input, int number) { input.SetText(number == 0 ? "" 
 // Takes the id out of the input if it names a card that the list lacks.
 void AddCard(std::vector<CardInfo>& cards, InputField& idInput, int count) {
     const auto cardId = NumberIn(idInput);
+    // A typed id without a row is ignored silently, so this probe logs nothing.
     if (!cardId || !CardConfig::Find(*cardId) || std::ranges::count(cards, *cardId, &CardInfo::cardId) > 0) return;
     cards.push_back({*cardId, count});
     idInput.SetText("");
@@ -48,7 +49,7 @@ void RemoveFirst(std::vector<Entry>& entries, int id, int Entry::*key) {
 // A file that was edited by hand may hold ids without a row.
 template <class Table, class Entry>
 std::vector<Entry> Known(std::vector<Entry> entries, int Entry::*key) {
-    std::erase_if(entries, [key](const Entry& entry) { return !Table::Find(entry.*key); });
+    std::erase_if(entries, [key](const Entry& entry) { return !Table::GetItem(entry.*key); });
     return entries;
 }
 
@@ -60,13 +61,14 @@ void ShowCards(UIList& list, const std::vector<CardInfo>& cards, const CardItem:
     });
 }
 
+// Id 0 is the empty slot: it names no fighter to look up.
 std::string AnimationOf(const PlayerInfo& fighter) {
     if (fighter.isHero) {
-        const auto hero = HeroConfig::Find(fighter.playerId);
+        const auto hero = fighter.playerId ? HeroConfig::GetItem(fighter.playerId) : nullptr;
         return hero ? hero->anim : "";
     }
     Log::Info("_playerInfo::{0}", fighter.playerId);
-    const auto monster = MonsterConfig::Find(fighter.playerId);
+    const auto monster = fighter.playerId ? MonsterConfig::GetItem(fighter.playerId) : nullptr;
     return monster ? monster->anim : "";
 }
 
@@ -140,6 +142,7 @@ void ViewBattleTestPlayerInfo::OnBtnAddEquipClick() {
 void ViewBattleTestPlayerInfo::OnBtnAddTokenClick() {
     const auto tokenId = NumberIn(*inputTokenId);
     const auto count = NumberIn(*inputTokenCount);
+    // A typed id without a row is ignored silently, so this probe logs nothing.
     if (!tokenId || !count || !TokenConfig::Find(*tokenId)) return;
     if (std::ranges::count(_playerInfo->tokenList, *tokenId, &TokenInfo::tokenId) > 0) return;
     _playerInfo->tokenList.push_back({*tokenId, *count});

@@ -73,7 +73,7 @@ int ViewHandCard::cost() {
     if (!_viewPlayer) return 0;
     if (_card.isfixedcost()) return _card.addcost();
     if (!_viewPlayer->battleInfo) {
-        const auto row = CardConfig::Find(_card.cardid());
+        const auto row = CardConfig::GetItem(_card.cardid());
         return row ? row->cost : 0;
     }
     const int current = CardRules::Cost(_viewPlayer->rules(), _card);
@@ -95,7 +95,7 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 
 void ViewHandCard::RefreshCard(int state) {
     if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : _usable());
-    const auto row = CardConfig::Find(_card.cardid());
+    const auto row = CardConfig::GetItem(_card.cardid());
     if (!row) return;
     item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
     if (_card.istemp()) item->textName->SetText("*" + row->name);

@@ -43,7 +43,7 @@ Form FormOf(BattleEventType type) {
     }
 }
 
-bool HasRow(const battle::BattleHandCard& card) { return static_cast<bool>(CardConfig::Find(card.cardid())); }
+bool HasRow(const battle::BattleHandCard& card) { return static_cast<bool>(CardConfig::GetItem(card.cardid())); }
 
 bool CarriesWhatItNeeds(const battle::BattleEvent& evt) {
     switch (BattleEventType(evt.type())) {
@@ -54,7 +54,7 @@ bool CarriesWhatItNeeds(const battle::BattleEvent& evt) {
         case UpdateHandCard:
         case UpdateEquip:
         case AddItem: return evt.has_handcard() && HasRow(evt.handcard());
-        case AddToken: return static_cast<bool>(TokenConfig::Find(evt.intarrayparam(1)));
+        case AddToken: return static_cast<bool>(TokenConfig::GetItem(evt.intarrayparam(1)));
         case UpdateSkill: return evt.has_skill();
         case UpdateRune: return evt.has_rune();
         case ReplaceBattleCard: return std::all_of(evt.deckcards().begin(), evt.deckcards().end(), HasRow);

@@ -96,7 +96,7 @@ void ViewBattlePlayerInfo::ShowFighter() {
     const battle::BattlePlayer& player = playerInfo();
     if (player.heroid() != 0) {
         ChangeState(player.herostate());
-        if (const auto hero = HeroConfig::Find(player.heroid())) {
+        if (const auto hero = HeroConfig::GetItem(player.heroid())) {
             textName->SetText(hero->name);
             if (imgPortrait) imgPortrait->SetSprite(hero->smallpicture);
         }
@@ -122,7 +122,7 @@ Routine ViewBattlePlayerInfo::BeHurt(int damage, int dmgType) {
         AudioManager::inst().Play(kHitSounds[dmgType - kPlainDamage]);
     if (dmgType == kPlainDamage)
         hurtEffect->Play(PlainHitEffect(damage));
-    else if (const auto type = DmgTypeConfig::Find(dmgType))
+    else if (const auto type = DmgTypeConfig::GetItem(dmgType))
         for (const std::string& effect : type->anim) hurtEffect->Play(effect);
     Tween::Shake(animPlayer->node(), kShakeStrength, kHitSeconds);
     if (auto* figure = animPlayer->node().GetInChildren<Image>()) {
@@ -249,7 +249,7 @@ void ViewBattlePlayerInfo::showTokenBuffAni(int tokenId) {
 
 void ViewBattlePlayerInfo::RefreshTokens(int changedTokenId) {
     tokenList->Show<ViewBattleToken>(playerInfo().tokens(), [&](ViewBattleToken& view, const BattleToken& token) {
-        if (!TokenConfig::Find(token.tokenid())) return view.SetActive(false);
+        if (!TokenConfig::GetItem(token.tokenid())) return view.SetActive(false);
         view.Init(token.tokenid(), token.intparam(), [this](int tokenId) { showBuffView(tokenId); });
         if (token.tokenid() == changedTokenId) view.Pop();
     });
@@ -277,7 +277,7 @@ void ViewBattlePlayerInfo::UpdateSkill(const battle::BattleSkill& skill) {
 
 // A skill lays no card on the table, so without this its effects would seem to come from nowhere.
 void ViewBattlePlayerInfo::AnnounceSkill(int skillId) {
-    const auto skill = SkillConfig::Find(skillId);
+    const auto skill = SkillConfig::GetItem(skillId);
     if (!skill) return;
     skillTextsParent->Show(skill->name, "Skill");
     lunge->Play("Lunge");

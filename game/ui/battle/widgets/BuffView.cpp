@@ -30,7 +30,7 @@ void BuffView::OnTagClick2(int index) {
 void BuffView::refreshData() {
     tokenlist.clear();
     for (const auto& token : _battle->players().at(_side).tokens())
-        if (const auto row = TokenConfig::Find(token.tokenid()); row && Admits(_tabId, *row))
+        if (const auto row = TokenConfig::GetItem(token.tokenid()); row && Admits(_tabId, *row))
             tokenlist.push_back(token);
     InitView();
 }

@@ -16,7 +16,7 @@ constexpr float kFadeSeconds = 0.5f;
 void ViewRuneTrigger::OnCreate() { anim->onFinished.Subscribe(this, &ViewRuneTrigger::Close); }
 
 void ViewRuneTrigger::Play(int runeId) {
-    const auto rune = RuneConfig::Find(runeId);
+    const auto rune = RuneConfig::GetItem(runeId);
     if (node().activeSelf() || !rune) return;
     SetActive(true);
     icon->SetSprite(rune->picture);

@@ -108,7 +108,7 @@ void CardItem::OnTipsTrigger(bool show) {
 }
 
 void CardItem::OpenInfo(CardlockConfig::Row lock) {
-    if (const auto card = CardConfig::Find(_cardId))
+    if (const auto card = CardConfig::GetItem(_cardId))
         PanelManager::inst().OpenPanel<PanelCardInfo>({node(), _cardId, card->nature, _lockInfo, std::move(lock)});
 }
 

@@ -35,9 +35,9 @@ void PanelCardInfo::ShowDetails(const CardConfigItem& card, int element) {
     textDescribe->SetText(textDesc->text());
     ShowStatuses(textDesc->text());
 
-    const auto type = CardTypeConfig::Find(card.type);
+    const auto type = CardTypeConfig::GetItem(card.type);
     textType->SetText(type ? type->name : "");
-    const auto property = ElementConfig::Find(element);
+    const auto property = ElementConfig::GetItem(element);
     textProperty->SetText(property ? property->name : "");
     imgProperty->SetSprite(property ? ElementSpritePath(element) : "");
 

@@ -109,7 +109,7 @@ void UIGuideStep::SetTrigger(bool endsByClick) {
 // Showing
 
 void UIGuideStep::Show() {
-    const auto row = TutorialConfig::Find(_guideId);
+    const auto row = TutorialConfig::GetItem(_guideId);
     if (!row) return;
     SetActive(true);
     Log::Info("_guideId-----{0}", _guideId);
@@ -133,7 +133,9 @@ void UIGuideStep::ShowSubStep(int number) {
 void UIGuideStep::Reveal(bool revealed) {
     node().SetAlpha(revealed ? 1 : 0);
     if (_speech) _speech->SetActive(revealed);
-    if (const auto row = TutorialConfig::Find(_guideId); row && revealed && _content) ShowText(*row);
+    // The spotlight may light up before Init has named the step.
+    if (const auto row = _guideId ? TutorialConfig::GetItem(_guideId) : nullptr; row && revealed && _content)
+        ShowText(*row);
 }
 
 void UIGuideStep::ShowText(const TutorialConfigItem& row) {
@@ -144,7 +146,7 @@ void UIGuideStep::ShowText(const TutorialConfigItem& row) {
 // Ending
 
 void UIGuideStep::Next() {
-    const auto row = TutorialConfig::Find(_guideId);
+    const auto row = TutorialConfig::GetItem(_guideId);
     if (!row) return;
     ModelGuide& guide = ModelGuide::inst();
     const int64_t now = ModelSystem::inst().serverTime;

@@ -14,7 +14,7 @@ namespace {
 std::string Caption(const item::ItemInfo& item, bool withName) {
     const std::string count = CountText(item.itemcount());
     if (item.itemtype() != GameConst::ItemType::Item) return count;
-    const auto row = ItemConfig::Find(item.itemid());
+    const auto row = ItemConfig::GetItem(item.itemid());
     return (withName && row ? row->name : "") + " " + count;
 }
 

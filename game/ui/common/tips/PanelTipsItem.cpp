@@ -13,7 +13,7 @@ void PanelTipsItem::OnOpen(const Params& param) {
     textName->SetText(item->name);
     textDesc->SetText(item->desc);
 
-    const auto hero = HeroConfig::Find(item->heroid);
+    const auto hero = HeroConfig::GetItem(item->heroid);
     imgPro->SetActive(static_cast<bool>(hero));
     if (hero) imgPro->SetSprite(hero->smallpicture);
 }

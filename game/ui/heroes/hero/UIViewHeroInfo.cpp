@@ -12,7 +12,7 @@
 
 void UIViewHeroInfo::RefreshHeroInfo(int heroId) {
     _selectHeroId = heroId;
-    const auto row = HeroConfig::Find(heroId);
+    const auto row = heroId ? HeroConfig::GetItem(heroId) : nullptr;  // 0: no mission is selected
     heroAnim->Play(row ? row->anim : "");
     heroname->SetText(row ? row->name : "");
     btnDetail->SetActive(bool(row));

@@ -45,7 +45,7 @@ void PanelRuneBox::OpenAllBoxes() {
 }
 
 void PanelRuneBox::OnOpenRuneIds(const std::vector<int>& runeIds) {
-    const auto box = PackConfig::Find(_boxId);
+    const auto box = _boxId ? PackConfig::GetItem(_boxId) : nullptr;  // 0: the reveal names no box
     boxLight->Begin(runeIds, box ? box->pictureLibao : "");
 }
 

@@ -26,7 +26,7 @@ float ShareOfLevel(const RuneStoneInfo& stone, int64_t exp) {
 }
 
 bool IsForHero(const RuneStoneInfo& stone, int heroId) {
-    const auto rune = RuneConfig::Find(stone.id());
+    const auto rune = RuneConfig::GetItem(stone.id());
     return rune && RuneRules::SuitsHero(*rune, heroId);
 }
 

@@ -13,7 +13,7 @@ void RuneOrder::Sort(RuneStones& stones) const {
     std::vector<std::array<int64_t, kPosition + 1>> keys;
     keys.reserve(stones.size());
     for (const player::RuneStoneInfo& stone : stones) {
-        const auto rune = RuneConfig::Find(stone.id());
+        const auto rune = RuneConfig::GetItem(stone.id());
         const int precious = rune ? rune->precious : 0;
         const int64_t first = byLevel ? stone.level() : precious;
         const int64_t second = byLevel ? precious : stone.level();

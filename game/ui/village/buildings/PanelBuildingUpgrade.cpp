@@ -17,7 +17,7 @@ void PanelBuildingUpgrade::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     _id = param.Get<int>(0);
     const auto building = ModelPlayer::inst().GetBuildingInfo(_id);
-    const auto row = BuildingConfig::Find(_id);
+    const auto row = BuildingConfig::GetItem(_id);
     if (!building || !row) return OnClose();
     ShowNextLevel(*row, building->level());
 }

@@ -14,7 +14,7 @@
 void PanelGift::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     giftId = ModelPlayer::inst().giftId;
-    if (!GiftConfig::Find(giftId)) return OnClose();
+    if (giftId <= 0 || !GiftConfig::GetItem(giftId)) return OnClose();  // 0 or less: no gift is waiting
     refresh();
     StopAllRoutines();
     StartRoutine(CountDown());

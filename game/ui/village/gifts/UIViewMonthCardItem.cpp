@@ -18,7 +18,7 @@ void UIViewMonthCardItem::Refresh() {
     textDiamond->SetText(row->dailyget);
     textDiamond2->SetText(row->getxuezuan);
     if (unlockHero) {
-        const auto hero = HeroConfig::Find(row->unlockhero);
+        const auto hero = row->unlockhero ? HeroConfig::GetItem(row->unlockhero) : nullptr;  // 0: unlocks none
         unlockHero->SetActive(hero && !player.IsHeroUnlock(hero->id));
         if (hero) imgHero->SetSprite(hero->smallpicture);
     }

@@ -50,7 +50,7 @@ void PanelMainTask::onRefreshData() {
     Log::Info("刷新任务数据：：{0}", data->ShortDebugString());
     _taskId = data->curmaintask().id();
 
-    const auto step = MainTaskConfig::Find(_taskId);
+    const auto step = _taskId ? MainTaskConfig::GetItem(_taskId) : nullptr;  // 0: the line is finished
     SetActive(bool(step));
     if (!step) return Log::Info("任务已完成······");
 
@@ -64,7 +64,7 @@ void PanelMainTask::onRefreshData() {
 }
 
 void PanelMainTask::OpenPanel() {
-    const auto step = MainTaskConfig::Find(_taskId);
+    const auto step = _taskId ? MainTaskConfig::GetItem(_taskId) : nullptr;
     if (!step) return;
     const std::string& target = step->oepnPanel;
     const size_t underscore = target.find('_');

@@ -19,7 +19,8 @@ using BattleControls = ScriptedBattle;
 
 TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPlace) {
     Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment) + Card("handCards", 3, kCurse) +
-          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) + Card("items", 6, 102001, "addCost: 20"));
+          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) +
+          Card("items", 6, 102001, "addCost: 20"));
     const Vec2 place = CenterOf(CardIn(hand(), 1));
     Drag(CardIn(hand(), 1), place + Vec2(300, 20));
     Drag(CardIn(hand(), 2), "cardDragRect");
@@ -232,6 +233,7 @@ TEST_F(BattleControls, TheTokenListSortsBuffsFromDebuffsAndLeavesOutUnknownToken
     ClickAt(CenterOf("btnEndTurn"));
     EXPECT_FALSE(IsShown("enemy/buff"));
     EXPECT_THAT(seen.sent.messages, IsEmpty());
+    EXPECT_GT(log.Take("find error TokenConfig7"), 0);
 }
 
 }  // namespace

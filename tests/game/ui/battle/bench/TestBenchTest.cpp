@@ -24,6 +24,11 @@ protected:
     std::filesystem::path FileOf(int slot) const {
         return this->dataFolder.path() / "BattleTestInfo" / ("Info" + std::to_string(slot) + ".asset");
     }
+    // The ready slot's card 7 and token 7 have no rows: the lists leave them out, and the tables report them.
+    void ExpectUnknownIdsReported() {
+        EXPECT_GT(this->log.Take("find error CardConfig7"), 0);
+        EXPECT_GT(this->log.Take("find error TokenConfig7"), 0);
+    }
 };
 
 class TestBench : public OnTheBench<GameTest> {
@@ -44,9 +49,11 @@ TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
     SignIn();
     Click("toggleList/[3]");
     ExpectBeginToSay(Text::TestMonsterUnknown);
+    EXPECT_EQ(log.Take("find error MonsterConfig0"), 1);
     EXPECT_FALSE(IsShown("self/inputLevel"));
     Click("self/isHeroToggle");
     ExpectBeginToSay(Text::TestHeroUnknown);
+    EXPECT_EQ(log.Take("find error HeroConfig0"), 1);
     Type("self/playerIdField", "101");
     ExpectBeginToSay(Text::TestDeckEmpty);
     Add("self", "Card", "100001");
@@ -148,6 +155,7 @@ TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
     WaitForState("Battle");
     EXPECT_FALSE(seen.sent.Last<battle::C2SBattleTest>().self().isai());
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::EndsWith(R"("isAI":true}})"));
+    ExpectUnknownIdsReported();
 }
 
 TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
@@ -166,6 +174,7 @@ TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
     Click("toggleList/[9]");
     std::filesystem::remove(FileOf(9));
     std::filesystem::create_directories(FileOf(9) / "in the way");
+    ExpectUnknownIdsReported();
     Click("btnBegin");
     WaitForState("Battle");
     EXPECT_EQ(log.Take("Info9.asset"), 1);
@@ -178,9 +187,11 @@ TEST_P(TestBenchTour, Bench) {
     Files::WriteAtomically(FileOf(0), kReadySlot);
     SignIn();
     Snap("PanelBattleTest");
+    ExpectUnknownIdsReported();
     Click("toggleList/[1]");
     Click("btnBegin");
     Snap("PanelBattleTest-refused");
+    EXPECT_EQ(log.Take("find error MonsterConfig0"), 1);
 }
 
 }  // namespace

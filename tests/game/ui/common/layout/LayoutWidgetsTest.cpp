@@ -118,6 +118,7 @@ TEST_F(LayoutWidgets, FixedLabelsAreFilledByPositionOrNotAtAll) {
     EXPECT_THAT(TextsOf("even"), ElementsAre("a", Text::Get(204)));
     EXPECT_THAT(TextsOf("odd"), ElementsAre("a", "b"));
     EXPECT_EQ(log.Take("index and text is not equal!!!! index: 0 count: 2"), 1);
+    EXPECT_EQ(log.Take("find error zh-1"), 1);
     EXPECT_TRUE(log.Has("componet is not available::odd:1::2"));
 }
 
