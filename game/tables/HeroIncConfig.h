@@ -1,4 +1,4 @@
-// The levels of hero training.
+// The levels of hero training: each row holds a level's bonuses and the price of the step to the next level.
 #pragma once
 
 #include "framework/config/ConfigTable.h"
@@ -19,13 +19,4 @@ struct HeroIncConfigItem {
 
 struct HeroIncConfig : ConfigTable<HeroIncConfig, HeroIncConfigItem> {
     static constexpr ConfigAttribute attribute{"HeroIncConfig", "Config/HeroIncConfig.csv"};
-
-    // The bonus in that column at a training level. The top level has no row, as it has no price: it adds as much as
-    // the level before it did.
-    static float BonusAt(int level, float Item::*column) {
-        if (const Row row = Find(level)) return (*row).*column;
-        const Row last = Find(level - 1), before = Find(level - 2);
-        if (!last) return 0;
-        return before ? 2 * (*last).*column - (*before).*column : (*last).*column;
-    }
 };

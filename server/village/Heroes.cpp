@@ -1,4 +1,5 @@
 // Buying a building's second hero, and training heroes.
+#include "game/rules/TrainingRules.h"
 #include "game/tables/BuildingConfig.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/HeroIncConfig.h"
@@ -32,7 +33,8 @@ void TrainHero(Session& session, const player::C2SUpgradeHero& request) {
     player::PlayerHero& hero = EditHero(session, row->id);
     const bool isDamage = request.dmgorhealth();
     const int level = isDamage ? hero.damagelevel() : hero.healthlevel();
-    const auto step = Require(HeroIncConfig::Find(level), "the training is at its last level");
+    Require(!TrainingRules::IsTopLevel(level), "the training is at its last level");
+    const auto step = Require(HeroIncConfig::Find(level), "the training is at no level of the table");
     if (isDamage) {
         PayForTraining(session, step->needtype1, row->dmgneed, step->dmgItemneed);
         hero.set_damagelevel(level + 1);

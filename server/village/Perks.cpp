@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/BuildingRules.h"
+#include "game/rules/TrainingRules.h"
 #include "game/tables/BuildingConfig.h"
 #include "game/tables/BuildingId.h"
 #include "game/tables/HeroConfig.h"
@@ -76,9 +77,9 @@ VillagePerks PerksOf(const Session& session) {
 }
 
 HeroBonus BonusOf(const player::PlayerInfo& owner, const player::PlayerHero& hero) {
-    return {.damage = HeroIncConfig::BonusAt(hero.damagelevel(), &HeroIncConfigItem::dmgInc) +
+    return {.damage = TrainingRules::Bonus(hero.damagelevel(), &HeroIncConfigItem::dmgInc) +
                       Effect(owner, BuildingId::Observatory),
-            .health = HeroIncConfig::BonusAt(hero.healthlevel(), &HeroIncConfigItem::hpInc)};
+            .health = TrainingRules::Bonus(hero.healthlevel(), &HeroIncConfigItem::hpInc)};
 }
 
 }  // namespace Server

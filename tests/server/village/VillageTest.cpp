@@ -94,7 +94,7 @@ TEST_F(VillageServer, ASecondHeroNeedsItsBuildingAndIsPaidOnce) {
     EXPECT_EQ(Info().gold(), 2 * tavern->herocost);
 }
 
-TEST_F(VillageServer, EachSideOfTrainingHasItsOwnPriceAndTheLastStepStillAddsItsBonus) {
+TEST_F(VillageServer, EachSideOfTrainingHasItsOwnPriceAndStopsAtTheLastRowWhoseBonusCounts) {
     SetRows<HeroIncConfig>(
         {{.id = 1, .dmgItemneed = 50, .needtype1 = 1, .hpItemneed = 2, .needtype2 = 2},
          {.id = 2, .dmgItemneed = 3, .dmgInc = 0.1f, .needtype1 = 2, .hpItemneed = 1, .hpInc = 0.3f}});
@@ -104,20 +104,22 @@ TEST_F(VillageServer, EachSideOfTrainingHasItsOwnPriceAndTheLastStepStillAddsIts
         GrantItem(session, row->dmgneed, 10);
         GrantItem(session, row->hpneed, 2);
     });
-    for (int press = 0; press < 4; ++press) {
-        Send<player::C2SUpgradeHero>("heroId: 101 dmgOrHealth: true");
-        Send<player::C2SUpgradeHero>("heroId: 101");
+    Send<player::C2SUpgradeHero>("heroId: 101 dmgOrHealth: true");
+    Send<player::C2SUpgradeHero>("heroId: 101");
+    for (const bool isDamage : {true, false}) {
+        Send<player::C2SUpgradeHero>(isDamage ? "heroId: 101 dmgOrHealth: true" : "heroId: 101");
+        EXPECT_TRUE(WasRefused()) << "past the last row";
     }
     SetLevel(BuildingId::Observatory, 1);
     Send<player::C2SUpgradeHero>("heroId: 115");
     EXPECT_TRUE(WasRefused());
     Arrange([&](Session& session) {
         EXPECT_EQ(Balance(session, Currency::Gold), 0);
-        EXPECT_EQ(ItemCount(session, row->dmgneed), 7);
+        EXPECT_EQ(ItemCount(session, row->dmgneed), 10);
         EXPECT_EQ(ItemCount(session, row->hpneed), 0);
         Fighter fighter = Fighter::Hero(101, 1);
         Outfit(fighter, session);
-        EXPECT_FLOAT_EQ(fighter.dmgAdd, 0.2f + BuildingConfig::GetItem(BuildingId::Observatory)->var[0]);
+        EXPECT_FLOAT_EQ(fighter.dmgAdd, 0.1f + BuildingConfig::GetItem(BuildingId::Observatory)->var[0]);
         EXPECT_FLOAT_EQ(fighter.hpAdd, 0.3f);
     });
 }

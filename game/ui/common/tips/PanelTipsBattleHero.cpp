@@ -1,6 +1,7 @@
 #include "game/ui/common/tips/PanelTipsBattleHero.h"
 
 #include "game/models/ModelPlayer.h"
+#include "game/rules/TrainingRules.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/HeroIncConfig.h"
 #include "game/tables/Text.h"
@@ -19,8 +20,8 @@ void PanelTipsBattleHero::OnOpen(const Params& param) {
     textDesc->SetText(hero->desc);
     textLevel->SetText(LevelText(side.level()));
 
-    const float damage = HeroIncConfig::BonusAt(owned->damagelevel(), &HeroIncConfigItem::dmgInc);
-    const float health = HeroIncConfig::BonusAt(owned->healthlevel(), &HeroIncConfigItem::hpInc);
+    const float damage = TrainingRules::Bonus(owned->damagelevel(), &HeroIncConfigItem::dmgInc);
+    const float health = TrainingRules::Bonus(owned->healthlevel(), &HeroIncConfigItem::hpInc);
     textDmg->SetText(Text::Get(Text::DamageBonus, WholePercent(damage)));
     textHp->SetText(Text::Get(Text::HeroHealthBonus, WholePercent(health)));
 }

@@ -3,6 +3,7 @@
 #include "game/core/AnimationPlayer.h"
 #include "game/core/ModelMessage.h"
 #include "game/models/ModelPlayer.h"
+#include "game/rules/TrainingRules.h"
 #include "game/tables/GameConst.h"
 #include "game/tables/HeroIncConfig.h"
 #include "game/tables/RuneConfig.h"
@@ -39,7 +40,7 @@ constexpr TrainingColumns kHealthColumns{&HeroIncConfigItem::hpItemneed, &HeroIn
                                          &HeroIncConfigItem::hpInc, Text::TrainingHealthBonus};
 
 bool Fits(const player::RuneStoneInfo& stone, int heroId, int slot) {
-    const auto rune = RuneConfig::Find(stone.id());
+    const auto rune = RuneConfig::GetItem(stone.id());
     return rune && rune->color == slot && RuneConfig::HeroColumn(*rune, heroId) == 1;
 }
 
@@ -51,7 +52,7 @@ void HeroSheet<Base>::OnCreate() {
     btnDmgUpgrade->onClick.Subscribe(this, &HeroSheet::OnBtnDmgUpgradeClick);
     btnHpUpgrade->onClick.Subscribe(this, &HeroSheet::OnBtnHpUpgradeClick);
     btnDetail->onClick.Subscribe(this, [this] {
-        if (HeroConfig::Find(_selectHeroId)) PanelManager::inst().OpenPanel("PanelHeroDetail", {_selectHeroId});
+        if (HeroConfig::GetItem(_selectHeroId)) PanelManager::inst().OpenPanel("PanelHeroDetail", {_selectHeroId});
     });
     for (int slot = 0; slot < kRuneSlots; ++slot)
         runeButton(slot).onClick.Subscribe(this, [this, slot] { OnRuneSlotClick(slot); });
@@ -74,10 +75,11 @@ bool HeroSheet<Base>::ShowTraining(Training side, int level, int itemId) {
     const bool isDamage = side == Training::Damage;
     const TrainingColumns& columns = isDamage ? kDamageColumns : kHealthColumns;
     Label& count = *(isDamage ? textDmgItemCount : textHpItemCount);
-    const auto step = HeroIncConfig::Find(level);
+    // The last row's price leads nowhere, as training does not go past it.
+    const auto step = TrainingRules::IsTopLevel(level) ? nullptr : HeroIncConfig::GetItem(level);
     const bool inGold = step && (*step).*columns.needType == kPaidInGold;
 
-    const auto percentAt = [&](int level) { return HeroIncConfig::BonusAt(level, columns.bonus) * kPercent; };
+    const auto percentAt = [&](int level) { return TrainingRules::Bonus(level, columns.bonus) * kPercent; };
     (isDamage ? textDmgDesc : textHpDesc)->SetText(Text::Get(columns.bonusText, percentAt(level)));
     (isDamage ? textDmgNext : textHpNext)->SetText(step ? Text::Get(kTextNextBonus, percentAt(level + 1)) : "");
     (isDamage ? btnDmgUpgrade : btnHpUpgrade)->SetUsable(bool(step));

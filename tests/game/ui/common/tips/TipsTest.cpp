@@ -1,5 +1,7 @@
 #include "game/core/ModelMessage.h"
+#include "game/models/ModelPlayer.h"
 #include "game/tables/DropConfig.h"
+#include "game/tables/HeroIncConfig.h"
 #include "game/tables/ItemConfig.h"
 #include "game/tables/MonsterConfig.h"
 #include "game/tables/RuneConfig.h"
@@ -136,6 +138,16 @@ TEST_F(Tips, MonstersAreRatedAgainstTheHerosLevel) {
     Open("PanelTipsBattleMonster", {Make<battle::BattlePlayer>("monsterId: 1 dmgAdd: 0.53 hpAdd: 0.259"), 3});
     EXPECT_THAT(TextsOf("PanelTipsBattleMonster"),
                 ElementsAre("Imp", "Lv3", Text::Get(293), "Small.", Text::Get(296, 53), Text::Get(298, 25)));
+}
+
+TEST_F(Tips, AHerosTrainingBonusIsItsLevelsRowOrNoneWithoutARow) {
+    Stage();
+    SetRows<HeroIncConfig>({{.id = 1, .dmgInc = 0.04f, .hpInc = 0.05f}, {.id = 2, .dmgInc = 0.259f, .hpInc = 0.5f}});
+    ModelPlayer::inst().info = Make<player::PlayerInfo>("heroes { id: 101 damageLevel: 2 healthLevel: 3 }");
+    Open("PanelTipsBattleHero", {Make<battle::BattlePlayer>("heroId: 101 level: 4")});
+    EXPECT_EQ(TextOf("textDmg"), Text::Get(296, 25));
+    EXPECT_EQ(TextOf("textHp"), Text::Get(297, 0));
+    EXPECT_EQ(log.Take("find error HeroIncConfig3"), 1);
 }
 
 TEST_F(Tips, SkillsTokensAndRunesAreWrittenWithTheirValues) {

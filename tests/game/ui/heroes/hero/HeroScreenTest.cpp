@@ -36,7 +36,8 @@ TEST_F(HeroScreen, TrainingPaysInGoldOrMaterialsAndEndsAtTheTopLevel) {
                              .needtype1 = 1,
                              .hpItemneed = 10,
                              .hpInc = 0.15f,
-                             .needtype2 = 1}});
+                             .needtype2 = 1},
+                            {.id = 3, .dmgInc = 0.05f, .hpInc = 0.3f}});
     Arrange([](Server::Session& session) { GrantItem(session, HeroConfig::GetItem(101)->hpneed, 2); });
     Click("btnProfession");
     EXPECT_EQ(TextOf("textHpItemCount"), "<color=#00ff00>2</color>/2");
@@ -56,7 +57,9 @@ TEST_F(HeroScreen, TrainingPaysInGoldOrMaterialsAndEndsAtTheTopLevel) {
         Click("btnHpUpgrade");
         WaitUntil([&] { return TextOf("textHpLevel") == level; });
     }
+    // The last row's level is the top: its bonus counts, and no price leads past it.
     EXPECT_EQ(TextOf("textHpDesc"), "Health +30%");
+    EXPECT_EQ(TextOf("textHpNext"), "");
     EXPECT_EQ(TextOf("textHpItemCount"), "Fully trained");
     EXPECT_FALSE(IsShown("hpRedPoint") || Get<Image>("iconHpItem").sprite());
     seen = {};
