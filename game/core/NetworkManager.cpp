@@ -77,17 +77,19 @@ NetworkManager::Traffic NetworkManager::CatchUp() {
     return {_tcpClient->connected(), _port, _framesSent, _framesReceived};
 }
 
-void NetworkManager::AddHandler(MessageType type, const Object& owner, Callback callback) {
+void NetworkManager::AddHandler(MessageType type, const Object& owner, std::string function, Callback callback) {
     HandlerList& list = _handlerDict[ProtoId::GetProtoId(type)];
     auto handlers = *list;
     std::erase_if(handlers, [](const Registration& handler) { return !handler.owner.alive(); });
-    handlers.push_back({owner.lifetime(), std::move(callback)});
+    handlers.push_back({owner.lifetime(), std::move(function), std::move(callback)});
     list = std::make_shared<std::vector<Registration>>(std::move(handlers));
 }
 
-bool NetworkManager::RemoveHandler(uint16_t id, const Object& owner) {
+bool NetworkManager::RemoveHandler(uint16_t id, const Object& owner, const std::string& function) {
     HandlerList& list = _handlerDict[id];
-    const auto last = std::ranges::find(list->rbegin(), list->rend(), owner.lifetime(), &Registration::owner);
+    const auto last = std::ranges::find_if(list->rbegin(), list->rend(), [&](const Registration& handler) {
+        return handler.owner == owner.lifetime() && (function.empty() || handler.function == function);
+    });
     if (last == list->rend()) return false;
     auto handlers = *list;
     handlers.erase(handlers.begin() + (list->rend() - last - 1));

@@ -46,17 +46,20 @@ public:
     // `handler` is a method of `owner` or any callable, and takes a `const T&`. It ends with its owner.
     template <class T, class Owner, class Handler>
     void RegisterMessageHandler(Owner* owner, Handler handler) {
-        AddHandler(T::descriptor(), *owner, [owner, handler = std::move(handler)](const Message& message) {
-            if constexpr (std::is_member_function_pointer_v<Handler>)
-                std::invoke(handler, owner, static_cast<const T&>(message));
-            else
-                handler(static_cast<const T&>(message));
-        });
+        AddHandler(T::descriptor(), *owner, FunctionKey(handler),
+                   [owner, handler = std::move(handler)](const Message& message) {
+                       if constexpr (std::is_member_function_pointer_v<Handler>)
+                           std::invoke(handler, owner, static_cast<const T&>(message));
+                       else
+                           handler(static_cast<const T&>(message));
+                   });
     }
-    // Removes the handler that `owner` registered last for T, if any.
-    template <class T>
-    void UnregisterMessagehandler(const Object* owner) {
-        RemoveHandler(ProtoId::GetProtoId(T::descriptor()), *owner);
+    // Removes the one registration of that owner and method for T that was made last, if any. A callable that is
+    // not a method can only go with its owner, through UnregisterAll.
+    template <class T, class Owner, class Handler>
+    requires std::is_member_function_pointer_v<Handler>
+    void UnregisterMessagehandler(const Owner* owner, Handler handler) {
+        RemoveHandler(ProtoId::GetProtoId(T::descriptor()), *owner, FunctionKey(handler));
     }
     void UnregisterAll(const Object* owner);
 
@@ -75,13 +78,23 @@ private:
     using Callback = std::function<void(const Message&)>;
     struct Registration {
         Lifetime owner;
+        std::string function;  // the method's bytes; empty for any other callable
         Callback callback;
     };
     // Replaced, never changed, so that a handler may register and unregister while the list is being called.
     using HandlerList = std::shared_ptr<const std::vector<Registration>>;
 
-    void AddHandler(MessageType type, const Object& owner, Callback callback);
-    bool RemoveHandler(uint16_t id, const Object& owner);
+    // What tells two methods apart; a callable that is not a method has no key, and is never removed by one.
+    template <class Handler>
+    static std::string FunctionKey(const Handler& handler) {
+        if constexpr (!std::is_member_function_pointer_v<Handler>)
+            return {};
+        else
+            return {reinterpret_cast<const char*>(&handler), sizeof handler};
+    }
+    void AddHandler(MessageType type, const Object& owner, std::string function, Callback callback);
+    // An empty `function` removes whatever the owner registered last.
+    bool RemoveHandler(uint16_t id, const Object& owner, const std::string& function = {});
     void RunConnectCallback();
     void OnConnected() { _networkState = ENetworkState::Connected; }
     void OnException(const std::string& error);

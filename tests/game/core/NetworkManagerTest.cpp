@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> seen;
 };
 
-TEST_F(NetworkManagerTest, HandlersRunInTheirOrderUntilTheyAreRemovedOrTheirOwnerEnds) {
+TEST_F(NetworkManagerTest, HandlersRunInTheirOrderUntilTheirOwnerEndsOrDropsThemAll) {
     network.Connect("127.0.0.1", peer.port(), [this] { seen.push_back("connected twice"); });
     auto shortLived = std::make_unique<Object>();
     Note(first, "a");
@@ -58,16 +58,42 @@ TEST_F(NetworkManagerTest, HandlersRunInTheirOrderUntilTheyAreRemovedOrTheirOwne
     Arrive(TimeFrame(1) + TimeFrame(2));
     EXPECT_THAT(NextFrame(), ElementsAre("connected", "a1", "b1", "c1", "a2", "b2", "c2"));
 
-    network.UnregisterMessagehandler<S2CServerTime>(&first);
-    network.UnregisterMessagehandler<S2CServerTime>(&second);
     shortLived.reset();
     Arrive(TimeFrame(3));
-    EXPECT_THAT(NextFrame(), ElementsAre("a3"));
+    EXPECT_THAT(NextFrame(), ElementsAre("a3", "c3"));
 
     network.UnregisterAll(&first);
     Arrive(TimeFrame(4));
     EXPECT_THAT(NextFrame(), IsEmpty());
     EXPECT_THAT(log.Lines(Log::Level::Warning), testing::Contains("未监听的网络消息 S2CServerTime"));
+}
+
+// An owner with two methods that handle the same message.
+struct Listener : Object {
+    void OnTime(const S2CServerTime& msg) { seen->push_back("time" + ToText(msg.time())); }
+    void OnClock(const S2CServerTime& msg) { seen->push_back("clock" + ToText(msg.time())); }
+    std::vector<std::string>* seen = nullptr;
+};
+
+TEST_F(NetworkManagerTest, UnregisteringRemovesTheLastRegistrationOfThatOwnerAndMethodOnly) {
+    NextFrame();
+    Listener listener, other;
+    listener.seen = other.seen = &seen;
+    network.RegisterMessageHandler<S2CServerTime>(&listener, &Listener::OnTime);
+    network.RegisterMessageHandler<S2CServerTime>(&listener, &Listener::OnClock);
+    network.RegisterMessageHandler<S2CServerTime>(&other, &Listener::OnTime);
+    network.RegisterMessageHandler<S2CServerTime>(&listener, &Listener::OnTime);
+    Note(listener, "lambda");
+
+    network.UnregisterMessagehandler<S2CServerTime>(&listener, &Listener::OnTime);
+    Arrive(TimeFrame(1));
+    EXPECT_THAT(NextFrame(), ElementsAre("time1", "clock1", "time1", "lambda1"));
+
+    network.UnregisterMessagehandler<S2CServerTime>(&listener, &Listener::OnTime);
+    network.UnregisterMessagehandler<S2CServerTime>(&listener, &Listener::OnTime);  // none left: no change
+    network.UnregisterMessagehandler<S2CServerTime>(&second, &Listener::OnClock);
+    Arrive(TimeFrame(2));
+    EXPECT_THAT(NextFrame(), ElementsAre("clock2", "time2", "lambda2"));
 }
 
 TEST_F(NetworkManagerTest, BadFramesAreLoggedAndTheNextOnesStillArrive) {
