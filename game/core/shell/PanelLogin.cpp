@@ -97,6 +97,7 @@ void PanelLogin::RemoveListeners() {
 }
 
 void PanelLogin::OnBtnLoginClick() {
+    LocalData::SetAccount(_inputLogin->text());
     StoreServerChoice();
     _account = _inputLogin->text();
     StartLogin("", _loginServer.ServerAddr);
@@ -168,7 +169,8 @@ void PanelLogin::ShowServers() {
         button.onClick.Clear();
         button.onClick.Subscribe(this, [this, server] { ConnectServer(server); });
     });
-    if (servers.empty()) return ModelLogin::inst().ReturnLogin();
+    // Without a server the screen waits here, with nothing entered.
+    if (servers.empty()) return;
     ConnectServer(servers.front());
 }
 

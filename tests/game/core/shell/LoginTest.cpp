@@ -149,7 +149,7 @@ protected:
     ScriptedPeer gameServer;
 };
 
-TEST_F(ForeignLogin, BadAnswersLeaveAUsableScreenAndStoreNoAccount) {
+TEST_F(ForeignLogin, BadAnswersLeaveAUsableScreenAndTheTypedAccountIsStoredAtThePress) {
     const struct {
         std::string body, logged;
         int status = 200;
@@ -173,7 +173,7 @@ TEST_F(ForeignLogin, BadAnswersLeaveAUsableScreenAndStoreNoAccount) {
             EXPECT_EQ(log.Take(answer.logged), 1);
         }
         ExpectAccountEntry();
-        EXPECT_EQ(LocalData::Account(), "");
+        EXPECT_EQ(LocalData::Account(), "ann");
     }
 
     loginServer.AnswerWith(Offering(gameServer.address()));
@@ -198,10 +198,6 @@ TEST_F(ForeignLogin, AGameServerThatCannotBeEnteredReturnsToAccountEntry) {
         ExpectAccountEntry();
     }
 
-    loginServer.AnswerWith(R"({"Token": "s3cret", "Servers": []})");
-    TryAccount();
-    ExpectAccountEntry();
-
     loginServer.AnswerWith(Offering(gameServer.address()));
     TryAccount("");
     EXPECT_EQ(log.Take("account or token can't be null"), 1);
@@ -211,6 +207,16 @@ TEST_F(ForeignLogin, AGameServerThatCannotBeEnteredReturnsToAccountEntry) {
     TryAccount();
     ExpectAccountEntry();
     EXPECT_EQ(log.Take("net error"), 1);
+}
+
+TEST_F(ForeignLogin, AnAnswerWithoutServersStoresTheAccountAndWaitsWithNothingEntered) {
+    loginServer.AnswerWith(R"({"Token": "s3cret", "Servers": []})");
+    TryAccount("bea");
+    Wait(6);
+    EXPECT_EQ(LocalData::Account(), "bea");
+    EXPECT_TRUE(IsShown("PanelLogin/connecting"));
+    EXPECT_FALSE(IsShown("PanelLogin/loginbg") || IsShown("PanelLogin/game"));
+    EXPECT_FALSE(NetworkManager::inst().connected() || log.Has("net error"));
 }
 
 TEST_F(ForeignLogin, ASilentGameServerIsGivenFiveSeconds) {
