@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <glm/common.hpp>
 #include <memory>
 #include <stdexcept>
 
@@ -129,14 +131,45 @@ std::optional<InputEvent> Translate(SDL_Window* window, const SDL_Event& event) 
     }
 }
 
+Rect RectOf(const SDL_Rect& rect) { return {Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)}; }
+
+// The part of the first display that panels and docks leave free; empty when the system does not tell.
+Rect UsableArea() {
+    SDL_Rect usable;
+    return SDL_GetDisplayUsableBounds(0, &usable) == 0 ? RectOf(usable) : Rect{};
+}
+
+// The window's frame must fit as well: its inside goes where the area less the frame leaves room.
+void FitOnScreen(SDL_Window* window, Vec2 wanted, Rect usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        usable.min += Vec2(left, top);
+        usable.max -= Vec2(right, bottom);
+    }
+    if (usable.empty()) return;
+    const Rect place = PlaceWindow(wanted, usable);
+    const glm::ivec2 at(place.min), size(place.size());
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, at.x, at.y);
+}
+
 }  // namespace
+
+Rect PlaceWindow(Vec2 wanted, const Rect& usable) {
+    const Vec2 room = usable.size();
+    const float scale = std::min({1.f, room.x / wanted.x, room.y / wanted.y});
+    const Vec2 size = glm::min(glm::round(wanted * scale), room);
+    const Vec2 at = glm::floor(usable.min + (room - size) * 0.5f);
+    return {at, at + size};
+}
 
 Window::Window(const WindowOptions& options) {
     if (currentWindow) throw std::logic_error("there is a window already");
     StartVideo(options.hidden);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    const glm::ivec2 size(options.size);
+    const Rect usable = options.hidden ? Rect{} : UsableArea();
+    const glm::ivec2 size(usable.empty() ? options.size : PlaceWindow(options.size, usable).size());
     _window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!_window) Fail("can't open the window");
@@ -151,6 +184,7 @@ Window::Window(const WindowOptions& options) {
     SetNeverSleep(neverSleep);
     SDL_StopTextInput();
     if (options.hidden) return;
+    if (!usable.empty()) FitOnScreen(_window, options.size, usable);
     SDL_SetWindowMinimumSize(_window, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     for (const int number : kQuitSignals) std::signal(number, OnQuitSignal);

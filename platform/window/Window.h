@@ -14,6 +14,10 @@ struct WindowOptions {
     bool hidden = false;  // draws off screen and needs no display
 };
 
+// Where a window that would be `wanted` large opens in a display's usable area, both in screen points with y down:
+// as large as wanted or, where that does not fit, the largest of the same shape that does; centred in the area.
+Rect PlaceWindow(Vec2 wanted, const Rect& usable);
+
 class Window {
 public:
     // Throws std::runtime_error, with a line fit for the player, when there is no display or no OpenGL ES.

@@ -29,6 +29,22 @@ TEST(WindowTest, ThePointerCountsUpwardsAndShortcutsNeedControl) {
     EXPECT_EQ(First<Input::KeyDown>(window).value().key, Key::Paste);
 }
 
+TEST(WindowTest, AWindowOpensCentredInTheUsableAreaAndShrinksToFitKeepingItsShape) {
+    const struct {
+        Rect usable, placed;
+    } cases[] = {
+        {{{0, 0}, {1920, 1040}}, {{320, 160}, {1600, 880}}},       // room enough
+        {{{0, 0}, {1024, 768}}, {{0, 96}, {1024, 672}}},           // too narrow
+        {{{0, 28}, {1366, 740}}, {{50, 28}, {1316, 740}}},         // too low, under a panel
+        {{{1920, 30}, {3840, 1080}}, {{2240, 195}, {3520, 915}}},  // on a second display
+    };
+    for (const auto& [usable, placed] : cases) {
+        const Rect place = PlaceWindow({1280, 720}, usable);
+        EXPECT_EQ(place.min, placed.min) << usable.max.x;
+        EXPECT_EQ(place.max, placed.max) << usable.max.x;
+    }
+}
+
 // A process chooses its video driver once, so these run in a fresh one.
 class WindowDeathTest : public testing::Test {
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
