@@ -1,5 +1,6 @@
 // velmora-server: the local server on its own, for several games on one machine.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 
 #include "framework/core/Const.h"
@@ -18,6 +19,15 @@ constexpr int kMaxPort = 65535;
 constexpr std::chrono::milliseconds kPatience{200};
 
 volatile std::sig_atomic_t stopping = 0;
+
+// A clock that starts at `start` (seconds since 1970) and runs on at the pace of the real one.
+std::function<int64_t()> ClockFrom(int64_t start) {
+    const auto begun = std::chrono::steady_clock::now();
+    return [start, begun] {
+        return start +
+               std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begun).count();
+    };
+}
 
 void LoadTables() {
     ResourceLoader assets(Const::ASSET_BUNDLE_ROOT_PATH());
@@ -49,9 +59,13 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->capture_default_str();
     commandLine.add_flag("!--no-tutorial", options.tutorial, "New accounts begin with the tutorial finished");
     commandLine.add_flag("--mobile", options.mobile, "Charge the prices that phones show");
+    // For tests that must not meet a midnight: the time at which the server's clock starts.
+    int64_t clockFrom = 0;
+    commandLine.add_option("--clock-from", clockFrom)->group("");
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
     CLI11_PARSE(commandLine, argc, argv);
+    if (clockFrom > 0) options.clock = ClockFrom(clockFrom);
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopping = 1; });
     return Guarded("velmora-server", [&] { Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,4 +1,5 @@
-// The real velmora-server, killed without warning in the middle of play: what it answered must be there after a restart.
+// The real velmora-server, killed without warning in the middle of play: what it answered must be there after a
+// restart.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
@@ -18,6 +19,7 @@
 #include "protocol/adventure.pb.h"
 #include "protocol/login.pb.h"
 #include "protocol/system.pb.h"
+#include "server/core/Calendar.h"
 #include "tests/robustness/MessageForger.h"
 #include "tests/support/SensiblePlayer.h"
 #include "tests/support/ServerTest.h"
@@ -32,15 +34,19 @@ constexpr auto kPatience = 60s;
 constexpr int kRounds = 10;
 constexpr int kMostRequestsInARound = 150;
 constexpr int kFirstArea = 101;
+// A day in the middle of a month, far from any change of the clocks.
+constexpr int64_t kTwelfthOfJune2024 = 1'718'193'600;
 
 // velmora-server as a child process, whose output goes to a file so that it never waits for a reader.
 class ServerProcess {
 public:
-    // Each start appends to the log, and only what it appended is read.
-    ServerProcess(const std::filesystem::path& dataDir, const std::filesystem::path& logFile) {
+    // Each start appends to the log, and only what it appended is read. The server's clock starts at `now`.
+    ServerProcess(const std::filesystem::path& dataDir, const std::filesystem::path& logFile, int64_t now) {
         const auto logged = static_cast<std::streamoff>(exists(logFile) ? file_size(logFile) : 0);
         const std::string program = Application::ProgramFolder() / "velmora-server";
-        std::vector<std::string> words{program, "--port", "0", "--data-dir", dataDir.string(), "--no-tutorial"};
+        std::vector<std::string> words{program,        "--port",           "0",
+                                       "--data-dir",   dataDir.string(),   "--no-tutorial",
+                                       "--clock-from", std::to_string(now)};
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
@@ -97,7 +103,8 @@ public:
         const std::string address = json["Servers"][0]["TCPAddr"];
 
         _socket = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in to{AF_INET, htons(std::stoi(address.substr(address.find(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+        const sockaddr_in to{
+            AF_INET, htons(std::stoi(address.substr(address.find(':') + 1))), {htonl(INADDR_LOOPBACK)}};
         if (connect(_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
             throw std::runtime_error("cannot connect to " + address);
         login::C2SLogin request;
@@ -183,7 +190,7 @@ protected:
 
     void Start() {
         server.reset();
-        server = std::make_unique<ServerProcess>(data / "accounts", logFile);
+        server = std::make_unique<ServerProcess>(data / "accounts", logFile, ServerTime());
         SignIn();
     }
     Answers SignIn() {
@@ -206,6 +213,14 @@ protected:
         }
     }
 
+    // A local noon when the test began, which runs on with the real clock across restarts: a run never meets a
+    // midnight, whenever it is started.
+    int64_t ServerTime() const {
+        const auto elapsed = std::chrono::steady_clock::now() - _begun;
+        return Server::StartOfDay(kTwelfthOfJune2024) + Server::kDay / 2 +
+               std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    }
+
     // A run is played with sensible moves, but for its battles; the rest is made up by the forger.
     std::unique_ptr<Message> NextRequest() {
         const bool onTheMap = run && run->curbattlecellguid() == 0 && !run->waitforresume() && !run->ispause();
@@ -226,6 +241,7 @@ protected:
         return forger.Forge();
     }
 
+    const std::chrono::steady_clock::time_point _begun = std::chrono::steady_clock::now();
     const TempFolder data;
     const std::filesystem::path logFile = data / "server.log";
     std::mt19937 random{GetParam()};
