@@ -94,7 +94,8 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 }
 
 void ViewHandCard::RefreshCard(int state) {
-    if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : _usable());
+    // While a choice is pending it glows when it may be chosen, or played because the choice has left it free.
+    if (isLocal()) ShowGlow(_isChoose || (!(_viewPlayer->isChoosing() && lockState) && _usable()));
     const auto row = CardConfig::Find(_card.cardid());
     if (!row) return;
     item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);

@@ -1,4 +1,5 @@
 // Playback: its rhythm, what the events do to the snapshot and the views, and events that are wrong.
+#include "game/core/AnimationPlayer.h"
 #include "game/models/ModelBattle.h"
 #include "game/tables/CardConfig.h"
 #include "game/ui/common/cards/CardItem.h"
@@ -53,6 +54,24 @@ TEST_F(BattleEvents, PlainHitsGrowWithTheirDamage) {
         EXPECT_EQ(Get<Image>("self/hurtEffect/[0]").node().size(), Assets::Load<Sprite>(frames)->size) << damage;
         Wait(1);
     }
+}
+
+TEST_F(BattleEvents, AHitShakesTheFigureSidewaysAndLeavesItWhereItStood) {
+    Enter();
+    const Node& figure = self().node().GetInChildren<AnimationPlayer>()->node();
+    const Vec2 rest = figure.anchoredPosition();
+    Send(Evt(Type::Hurt, 0, {0, 5, 101}));
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        const Vec2 way = figure.anchoredPosition() - rest;
+        EXPECT_EQ(way.y, 0);
+        EXPECT_LE(std::abs(way.x), 10);
+        farthest = std::max(farthest, std::abs(way.x));
+    }
+    Wait(0.2f);
+    EXPECT_EQ(figure.anchoredPosition(), rest);
+    EXPECT_GT(farthest, 1);
 }
 
 TEST_F(BattleEvents, AnEffectThatBringsItsOwnSoundPlaysItOnceForEachHit) {
@@ -246,7 +265,7 @@ TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStill
     EXPECT_FALSE(IsShown("PanelBattle/self") || IsShown("btnEndTurn"));
     Push<battle::S2CBattleResult>("result { type: 5 }");
     Click("btnWin");
-    WaitForState("Main");
+    WaitForState("Adventure");
 }
 
 }  // namespace
