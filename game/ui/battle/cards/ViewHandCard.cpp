@@ -95,10 +95,13 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 
 void ViewHandCard::RefreshCard(int state) {
     if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : _usable());
-    const auto row = CardConfig::Find(_card.cardid());
-    if (!row) return;
-    item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
-    if (_card.istemp()) item->textName->SetText("*" + row->name);
+    // A card without a row still takes its place and its marks, with a blank face.
+    if (const auto row = CardConfig::Find(_card.cardid())) {
+        item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
+        if (_card.istemp()) item->textName->SetText("*" + row->name);
+    } else {
+        item->Blank();
+    }
     if (textMultiple) {
         textMultiple->SetActive(_card.multiple() > 0);
         textMultiple->SetText(Format("x{0}", int64_t{_card.multiple()} + 1));

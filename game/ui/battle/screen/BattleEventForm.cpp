@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "game/rules/BattleEventType.h"
-#include "game/tables/CardConfig.h"
-#include "game/tables/TokenConfig.h"
 #include "protocol/battle.pb.h"
 
 namespace {
@@ -22,16 +20,6 @@ bool HasWhatItNeeds(const battle::BattleEvent& evt, const BattleEventForm& form)
     return false;
 }
 
-bool HasRow(const battle::BattleHandCard& card) { return static_cast<bool>(CardConfig::Find(card.cardid())); }
-
-bool BringsKnownRows(const battle::BattleEvent& evt) {
-    if (evt.has_handcard() && !HasRow(evt.handcard())) return false;
-    if (BattleEventType(evt.type()) == BattleEventType::AddToken)
-        return static_cast<bool>(TokenConfig::Find(evt.intarrayparam(1)));
-    return BattleEventType(evt.type()) != BattleEventType::ReplaceBattleCard ||
-           std::all_of(evt.deckcards().begin(), evt.deckcards().end(), HasRow);
-}
-
 }  // namespace
 
 bool IsListedEvent(const battle::BattleEvent& evt) {
@@ -46,8 +34,7 @@ int PlayableEvent::value(int at) const {
 
 std::optional<PlayableEvent> ReadEvent(const battle::BattleEvent& evt) {
     const BattleEventForm* form = FormOf(evt.type());
-    if (!form || evt.intarrayparam_size() < form->entries || !HasWhatItNeeds(evt, *form) || !BringsKnownRows(evt))
-        return std::nullopt;
+    if (!form || evt.intarrayparam_size() < form->entries || !HasWhatItNeeds(evt, *form)) return std::nullopt;
     const auto& entries = evt.intarrayparam();
     switch (form->side) {
         case EventSide::None: return PlayableEvent{0, entries};
