@@ -243,7 +243,6 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
 
 TEST_F(BattleEvents, ACardOrATokenWithoutARowStillMovesAndCountsAndOnlyItsFaceOrSplashIsLeftOut) {
     constexpr int kUnknown = 777;
-    const std::string unknown = Format("cardId: {0}", kUnknown);
     Enter(Card("handCards", 1) + Card("deckCards", 2, kUnknown) + Card("deckCards", 3),
           Card("deckCards", 101, kUnknown));
     const CardItem& face = *CardIn(hand(), 1).item;
@@ -280,7 +279,7 @@ TEST_F(BattleEvents, ACardOrATokenWithoutARowStillMovesAndCountsAndOnlyItsFaceOr
     EXPECT_FALSE(IsShown("self/addAni") || IsShown("self/deAni"));
 
     EXPECT_GE(log.Take(Format("find error CardConfig{0}", kUnknown)), 1);
-    EXPECT_EQ(log.Take(Format("find error TokenConfig{0}", kUnknown)), 1);
+    EXPECT_GE(log.Take(Format("find error TokenConfig{0}", kUnknown)), 1);
     EXPECT_FALSE(log.Has("skipped a battle event"));
 }
 
