@@ -95,7 +95,8 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 
 void ViewHandCard::RefreshCard(int state) {
     if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : _usable());
-    // A card without a row still takes its place and its marks, with a blank face.
+    // A card without a row still takes its place and its marks. Its face is blanked, as the view may come from the pool
+    // or be given another card, and the face of the card it showed before would tell the player of a card not held.
     if (const auto row = CardConfig::Find(_card.cardid())) {
         item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
         if (_card.istemp()) item->textName->SetText("*" + row->name);
