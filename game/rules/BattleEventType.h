@@ -80,7 +80,7 @@ inline constexpr std::array<BattleEventForm, 40> kBattleEventForms = [] {
     using enum EventNeeds;
     return std::array<BattleEventForm, 40>{{
         // clang-format off
-        // type                 side       entries needs                 the values, and the fields read
+        // type,                side,  entries, needs:            what the values are, and the fields read
         {DrawCard,              Param,      0, HandCard},             // the card leaves the deck
         {Hurt,                  FirstEntry, 3, Nothing},              // damage, damage type
         {SwitchTurn,            Param,      0, Nothing},              // the side whose turn begins
