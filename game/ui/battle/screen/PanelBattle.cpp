@@ -186,8 +186,7 @@ void PanelBattle::FinishBattle(const battle::BattleResult& result) {
 
 void PanelBattle::OnBattleReconnect() {
     if (!ModelBattle::inst().battleInfo) return;
-    // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not
-    // count.
+    // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not count.
     const bool moveLost = _moveInFlight && !isFinished();
     // The base's close: the screen's own tweens end with it, and those of other screens go on.
     UIPanel::OnClose();
