@@ -187,8 +187,7 @@ void PanelBattle::FinishBattle(const battle::BattleResult& result) {
 void PanelBattle::OnBattleReconnect() {
     // A battle already forgotten would be rebuilt as an empty screen without its win button, with no way out.
     if (!ModelBattle::inst().battleInfo) return;
-    // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not
-    // count.
+    // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not count.
     const bool moveLost = _moveInFlight && !isFinished();
     // The base's close: the screen's own tweens end with it. Those of other screens go on, or the defeat overlay, which
     // leaves when its fade completes, would stay for good.

@@ -236,17 +236,19 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
     for (int type = 1; type <= 40; ++type)
         for (const int side : {-1, 2}) events += Evt(Type(type), side, {side, 1, 1}) + Evt(Type(type), side);
     for (const Type type : {Type::DrawCard, Type::AddEquip, Type::AddHandCard, Type::AddItem, Type::UpdateHandCard})
-        events += Evt(type, 0) + Evt(type, 0, {}, Card("handCard", 1, kUnknown));
+        events += Evt(type, 0);
     for (const Type type :
          {Type::RemoveEquip, Type::RemoveHandCards, Type::RemoveBattleCard, Type::BattleCardBackToEquip, Type::UseEquip,
           Type::StealCard, Type::BattleCardEnterHand, Type::StealEquip, Type::TriggerRune})
         events += Evt(type, 0) + Evt(type, 0, {kUnknown});
     for (const Type type :
          {Type::UseCard, Type::BattleCardIntoDeck, Type::AddToken, Type::UpdateToken, Type::RemoveToken})
-        events += Evt(type, 0, {0}) + Evt(type, 0, {0, kUnknown, 1});
+        events += Evt(type, 0, {0});
+    events += Evt(Type::UseCard, 0, {0, kUnknown}) + Evt(Type::UpdateToken, 0, {0, kUnknown, 1}) +
+              Evt(Type::RemoveToken, 0, {0, kUnknown}) + Evt(Type::BattleCardIntoDeck, 0, {0, kUnknown});
     events += Evt(Type::HandCardEnterDeck, 0, {1}) + Evt(Type::HandCardEnterDeck, 0, {kUnknown}, Card("deckCards", 9)) +
               Evt(Type::EquipBackToOwner, 0, {0, 2, 2}) + Evt(Type::EquipBackToOwner, 0, {0, 1, kUnknown}) +
-              Evt(Type::ReplaceBattleCard, 3, {}, Card("deckCards", 9, kUnknown)) + Evt(Type::UpdateSkill, 0) +
+              Evt(Type::ReplaceBattleCard, kUnknown, {}, Card("deckCards", 9)) + Evt(Type::UpdateSkill, 0) +
               Evt(Type::UpdateRune, 0, {}, "rune { runeId: 777 coolDown: 2 }") + Evt(Type::ChooseCard, 0, {kUnknown});
     Play(events);
 
@@ -256,6 +258,48 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
     duelist.Drop(CardIn(hand(), 1));
     Play(Evt(Type::UseCard, 0, {0, 1}));
     EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), ElementsAre(3, 1));
+}
+
+TEST_F(BattleEvents, ACardOrATokenWithoutARowStillMovesAndCountsAndOnlyItsFaceOrSplashIsLeftOut) {
+    constexpr int kUnknown = 777;
+    Enter(Card("handCards", 1) + Card("deckCards", 2, kUnknown) + Card("deckCards", 3),
+          Card("deckCards", 101, kUnknown));
+    const CardItem& face = *CardIn(hand(), 1).item;
+
+    Play(Evt(Type::DrawCard, 0, {}, Card("handCard", 2, kUnknown)) + Evt(Type::UseCard, 0, {0, 2}) +
+         Evt(Type::RemoveBattleCard, 0, {2}) + Evt(Type::UpdateGraveyard, 0, {kUnknown}) +
+         Evt(Type::UpdateHandCard, 0, {}, Card("handCard", 1, kUnknown)) +
+         Evt(Type::DrawCard, 1, {}, Card("handCard", 101, kUnknown)));
+    EXPECT_EQ(TextOf("self/textDeckCount"), "1");
+    EXPECT_EQ(TextOf("self/textGraveyardCount"), "1");
+    EXPECT_THAT(TextOf("self/textHandCardCount"), testing::HasSubstr(">1<"));
+    EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), IsEmpty());
+    EXPECT_EQ(TextOf("enemy/textDeckCount"), "0");
+    EXPECT_THAT(TextOf("enemy/textHandCardCount"), testing::HasSubstr(">1<"));
+    EXPECT_EQ(self().playerInfo().handcards(0).cardid(), kUnknown);
+    EXPECT_TRUE(face.textName->text().empty() && face.textCost->text().empty() && face.textDesc->text().empty());
+    EXPECT_FALSE(Glows(CardIn(hand(), 1)));
+
+    // Equipment, items and central cards without a row take their places too.
+    Play(Evt(Type::AddEquip, 0, {}, Card("handCard", 5, kUnknown)) +
+         Evt(Type::AddItem, 0, {}, Card("handCard", 6, kUnknown)) + Evt(Type::UseCard, 0, {0, 6}) +
+         Evt(Type::ReplaceBattleCard, 6, {}, Card("deckCards", 7, kUnknown)) +
+         Evt(Type::UpdateBattleCard, 0, {}, Card("handCard", 6, kUnknown, "isTemp: true")));
+    EXPECT_THAT(GuidsIn(self().equipParent->node()), ElementsAre(5));
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(7));
+    EXPECT_TRUE(self().battleInfo->battlecards(0).istemp());
+
+    // A token without a row is held and counted, shown nowhere, and leaves without a splash.
+    Play(Evt(Type::AddToken, 0, {0, kUnknown, 2}));
+    EXPECT_EQ(CardRules::GetTokenCount(self().playerInfo(), kUnknown), 2);
+    EXPECT_EQ(ShownChildren("self/tokenList"), 0);
+    Play(Evt(Type::RemoveToken, 0, {0, kUnknown}));
+    EXPECT_FALSE(CardRules::HasToken(self().playerInfo(), kUnknown));
+    EXPECT_FALSE(IsShown("self/addAni") || IsShown("self/deAni"));
+
+    EXPECT_GE(log.Take(Format("find error CardConfig{0}", kUnknown)), 1);
+    EXPECT_GE(log.Take(Format("find error TokenConfig{0}", kUnknown)), 1);
+    EXPECT_FALSE(log.Has("skipped a battle event"));
 }
 
 TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStillEnds) {
