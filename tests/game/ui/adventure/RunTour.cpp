@@ -102,6 +102,9 @@ TEST_P(RunTour, AwardsAndMissions) {
         AdvanceMission(run, static_cast<Server::MissionId>(missions[1].id()), missions[1].targetvalue() / 2);
     });
     Snap("PanelMissionFinish");
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 70 }");
+    Wait(0.5f);
+    Snap("PanelMissionFinish-longest");
     Click("PanelMissionFinish/btnClose");
     Click("PanelAdventureMain/btnMission");
     Snap("PanelMission");
