@@ -70,6 +70,21 @@ TEST_P(RunTour, Map) {
     Snap("PanelAdventureMain-materials");
 }
 
+TEST_P(RunTour, Options) {
+    constexpr int kManaCrystal = 1019, kGambler = 1021;
+    StartSeasonedRun();
+    SetRow({{CellId::CursedChest}, {CellId::Tailor}, {kManaCrystal}});
+    for (int position = 0; position < 3; ++position) {
+        Select(position);
+        Snap(Format("PanelAdventureMain-options{0}", position));
+    }
+    SetRow({{kGambler}, {CellId::Alchemist}, {CellId::TreasureChest}});
+    for (int position = 0; position < 3; ++position) {
+        Select(position);
+        Snap(Format("PanelAdventureMain-options{0}", position + 3));
+    }
+}
+
 TEST_P(RunTour, Cards) {
     StartSeasonedRun();
     SetRow({{CellId::Merchant}, {CellId::Blacksmith}, {CellId::Tavern}});
