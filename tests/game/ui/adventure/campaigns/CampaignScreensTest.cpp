@@ -92,6 +92,23 @@ TEST_F(HeroGroundScreens, PagesEndWithTheLockedSlotAndEachPushLeadsBackToTheFirs
     EXPECT_TRUE(ReportedToBoth("act_removehero"));
 }
 
+TEST_F(HeroGroundScreens, AHeroBeyondItsTablesKeepsItsSlotButShowsNoNumbers) {
+    SignInWithKept(0);
+    Visit("btnHeroGround");
+    Push<heroGround::S2CUpdateHeroGroundInfo>(
+        "info { infos { heroId: 101 level: 1 adventureId: 101 hp: 30 mp: 4 }"
+        "       infos { heroId: 101 level: 99 adventureId: 101 hp: 30 mp: 4 }"
+        "       infos { heroId: 101 level: 1 adventureId: 9999 hp: 30 mp: 4 }"
+        "       infos { heroId: 999 level: 1 adventureId: 101 hp: 30 mp: 4 } }");
+    EXPECT_THAT(TextsOf("slot[0]/FighterStats"), ElementsAre("30", "4", testing::Not("")));
+    for (const char* slot : {"slot[1]", "slot[2]", "slot[3]"}) {
+        EXPECT_THAT(TextsOf(Format("{0}/FighterStats", slot)), ElementsAre("", "", "")) << slot;
+        EXPECT_TRUE(IsShown(Format("{0}/btnRetirement", slot))) << slot;
+    }
+    EXPECT_GE(log.Take("find error AdvanAreaConfig9999"), 1);
+    EXPECT_GE(log.Take("find error HerogrowConfig999"), 1);
+}
+
 TEST_F(HeroGroundScreens, OnAFullGroundAHeroIsKeptAfterAnotherHasRetired) {
     SignInWithKept(6, [](Session& session) { BringHeroHome(session, 115); });
     Click("PanelHeroGroundSave/btnSave");
