@@ -12,6 +12,7 @@ enum Id {
     NotYourTurn = 1421,
     NotEnoughMana = 1422,
     NothingToChoose = 1423,
+    Stolen = 1431,
 };
 
 }  // namespace BattleText

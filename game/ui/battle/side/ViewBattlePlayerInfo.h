@@ -152,6 +152,8 @@ private:
     ViewHandCard& TakeView(Node& home, bool inHand);
     void SetUpForHand(ViewHandCard& view, bool inHand);
     void ReceiveStolenCard(Card card, ViewHandCard& oldView);
+    // A card that the opponent takes from the player flies too fast to be read, so a toast names it.
+    void TellOfTheft(const Card& card) const;
     Routine MoveCard(Handle<ViewHandCard> card, Handle<Node> destination, bool hide);
     Routine FlyToGraveyard(Handle<ViewHandCard> view);
     Routine RefreshItemTarget(bool isSmooth);

@@ -1,9 +1,12 @@
 // A side's cards on their ways between deck, hand, item bar, central row and graveyard. Each routine first brings the
 // snapshot up to date and then moves the views; a guid that names no card is passed over.
 #include "game/core/AudioManager.h"
+#include "game/core/ModelMessage.h"
 #include "game/models/KeyedList.h"
 #include "game/rules/CardIds.h"
+#include "game/tables/CardConfig.h"
 #include "game/tables/Value.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/battle/cards/BattleCardPool.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
@@ -262,6 +265,7 @@ Routine ViewBattlePlayerInfo::StealCard(int guid) {
     view->MoveUnder(viewEnemy->listHandCards->node());
     view->TurnOut();
     AudioManager::inst().Play("skill");
+    if (isSelf) TellOfTheft(*card);
     RefreshHandCards();
     RefreshHandCardCount();
     co_await Seconds(ViewHandCard::kHalfTurn);
@@ -281,6 +285,11 @@ void ViewBattlePlayerInfo::ReceiveStolenCard(Card card, ViewHandCard& oldView) {
     listHandCards->SetLayoutHorizontal(true);
     RefreshHandCards();
     RefreshHandCardCount();
+}
+
+void ViewBattlePlayerInfo::TellOfTheft(const Card& card) const {
+    if (const auto row = CardConfig::Find(card.cardid()))
+        ShowToast(BattleText::Stolen, viewEnemy->textName->text(), row->name);
 }
 
 // Out of the central row

@@ -19,7 +19,8 @@ using BattleControls = ScriptedBattle;
 
 TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPlace) {
     Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment) + Card("handCards", 3, kCurse) +
-          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) + Card("items", 6, 102001, "addCost: 20"));
+          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) +
+          Card("items", 6, 102001, "addCost: 20"));
     const Vec2 place = CenterOf(CardIn(hand(), 1));
     Drag(CardIn(hand(), 1), place + Vec2(300, 20));
     Drag(CardIn(hand(), 2), "cardDragRect");
@@ -79,6 +80,17 @@ TEST_F(BattleControls, AFullHandShrinksSoThatNoCardIsCoveredAndGrowsBack) {
 
     Play(Evt(Type::RemoveHandCards, 0, {4, 5, 6}));
     EXPECT_NEAR(placeOf(1).size().x, CardIn(hand(), 1).node().width(), 0.01f);
+}
+
+TEST_F(BattleControls, ADraggedCardLightsUpWhereItCanBeDropped) {
+    Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment));
+    for (const auto& [guid, target, other] : {std::tuple{1, "playHint", "equipHint"}, {2, "equipHint", "playHint"}}) {
+        Press(CardIn(hand(), guid));
+        MoveTo(CenterOf(CardIn(hand(), guid)) + Vec2(0, 40));
+        EXPECT_TRUE(IsShown(target) && !IsShown(other)) << guid;
+        Release();
+        EXPECT_FALSE(IsShown(target)) << guid;
+    }
 }
 
 TEST_F(BattleControls, ACardThatAnEventTakesOutOfThePlayersFingersIsNotPlayed) {

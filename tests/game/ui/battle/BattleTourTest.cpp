@@ -109,6 +109,10 @@ TEST_P(BattleTour, TheListsAndTheTips) {
     Snap("PanelGameSetting-battle");
     Click("PanelGameSetting/btnClose");
 
+    Click(*ViewHandCard::AllIn(Duelist::self().equipParent->node()).front());
+    Snap("PanelCardInfo-equipment");
+    ClickAt({5, 5});
+
     Click("btnDeck");
     Snap("PanelCardList");
     Click("PanelCardList/btnClose");
