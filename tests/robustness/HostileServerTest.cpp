@@ -442,10 +442,12 @@ protected:
 
     // The screen is built again from the battle that the server sent before its answer to a reconnection.
     void Reconnect(const battle::BattleInfo& battle) {
+        const Handle<PanelBattle> before = PanelManager::inst().GetPanel<PanelBattle>();
         battle::S2CBattleInfo sent;
         *sent.mutable_info() = battle;
         Push(sent);
         Push<login::S2CReconnect>();
+        EXPECT_FALSE(before) << "the screen was not built again";
     }
 
     // Until the changes have been played, which a bad number must not hold up, and without an error but for a refusal.
@@ -506,10 +508,10 @@ private:
         card.set_cardid(cardId);
         card.set_guid(++_guid);
         card.set_ownerindex(Below(8) == 0 ? 1 - owner : owner);
-        card.set_addcost(static_cast<int>(Below(5)) - 2);
+        card.set_addcost(Below(5) - 2);
         card.set_isfixedcost(Below(6) == 0);
         card.set_istemp(Below(4) == 0);
-        card.set_property(Below(3) == 0 ? Element::Steel + static_cast<int>(Below(9)) : 0);
+        card.set_property(Below(3) == 0 ? Element::Steel + Below(9) : 0);
         card.set_multiple(Below(4) == 0 ? 1 : 0);
         return card;
     }
