@@ -15,6 +15,7 @@
 #include "game/tables/AdventureIds.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/XianjiConfig.h"
+#include "platform/base/Math.h"
 
 using adventure::CellInfo;
 
@@ -97,7 +98,7 @@ void ModelAdventure::NoteGains(const adventure::AdventureInfo& next) {
         isLevelUp = true;
         isAddHp = false;
     }
-    if (next.coin() != adventureInfo->coin()) addCoint = static_cast<int>(int64_t{next.coin()} - adventureInfo->coin());
+    if (next.coin() != adventureInfo->coin()) addCoint = Saturated(int64_t{next.coin()} - adventureInfo->coin());
 }
 
 void ModelAdventure::TrackRun(std::string_view eventPattern) const {
@@ -125,13 +126,13 @@ Record<adventure::AdventureLevelInfo> ModelAdventure::GetLevelInfo(int id) const
 int ModelAdventure::GetTotalScore() const {
     int64_t total = 0;
     for (const auto& [id, progress] : _levelInfoMap) total += progress.score();
-    return static_cast<int>(total);
+    return Saturated(total);
 }
 
 int ModelAdventure::GetCardCount() const {
     int64_t total = 0;
     for (const auto& card : adventureInfo->cardinfos()) total += card.count();
-    return static_cast<int>(total);
+    return Saturated(total);
 }
 
 bool ModelAdventure::IsOfferingUnlock(const XianjiConfigItem& cfg) const {
@@ -203,12 +204,14 @@ void ModelAdventure::S2CResetCells(const adventure::S2CResetCells&) {
     adventureInfo.Edit().clear_cellinfos();
 }
 
+// A revive or a pause of no run would open the map of nothing, or leave the screen the player is on.
 void ModelAdventure::S2CAdventureResume(const adventure::S2CAdventureResume& msg) {
+    if (msg.result() && !adventureInfo) return;
     onAdventureResume.Raise(msg.result());
     if (!msg.result()) {
         adventureInfo = nullptr;
         ModelBattle::inst().BattleEnd();
-    } else if (adventureInfo && adventureInfo->resumecount() < std::numeric_limits<int32_t>::max()) {
+    } else if (adventureInfo->resumecount() < std::numeric_limits<int32_t>::max()) {
         adventureInfo.Edit().set_resumecount(adventureInfo->resumecount() + 1);
     }
 }
@@ -216,7 +219,8 @@ void ModelAdventure::S2CAdventureResume(const adventure::S2CAdventureResume& msg
 void ModelAdventure::S2CWinBattleCell(const adventure::S2CWinBattleCell& msg) { coinAnimCellGuid = msg.guid(); }
 
 void ModelAdventure::S2CPauseAdventure(const adventure::S2CPauseAdventure&) {
-    if (adventureInfo) adventureInfo.Edit().set_ispause(true);
+    if (!adventureInfo) return;
+    adventureInfo.Edit().set_ispause(true);
     GameStateManager::inst().EnterState(GameState::Main);
 }
 

@@ -1,5 +1,7 @@
 // One side of the battlefield. It patches its player in the battle's snapshot as events play, and keeps its views in
-// step. Its sources: the fighter and its counters (.cpp), Hand.cpp, Equipment.cpp and Controls.cpp.
+// step. Its sources: the fighter and its counters (.cpp), Hand.cpp, Equipment.cpp, and the player's side of it in
+// Plays.cpp, Choices.cpp and Lists.cpp.
+// Lists.cpp.
 #pragma once
 
 #include <functional>
@@ -152,6 +154,10 @@ private:
     ViewHandCard& TakeView(Node& home, bool inHand);
     void SetUpForHand(ViewHandCard& view, bool inHand);
     void ReceiveStolenCard(Card card, ViewHandCard& oldView);
+    // A card that the opponent takes from the player flies too fast to be read, so a toast names it.
+    void TellOfTheft(const Card& card);
+    // The toast rises across the middle of the screen, where a dialog has its title.
+    Routine ToastOnceNoDialogIsOpen(std::string text);
     Routine MoveCard(Handle<ViewHandCard> card, Handle<Node> destination, bool hide);
     Routine FlyToGraveyard(Handle<ViewHandCard> view);
     Routine RefreshItemTarget(bool isSmooth);
