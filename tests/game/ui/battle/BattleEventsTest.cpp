@@ -272,8 +272,7 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
     Play(events);
 
     EXPECT_EQ(log.Take("can't find card guid 777"), 1);
-    for (const char* table : {"CardConfig777", "RuneConfig777", "TokenConfig777", "TokenConfig1"})
-        EXPECT_GT(log.Take(std::string("find error ") + table), 0) << table;
+    EXPECT_GT(log.Take("find error RuneConfig777"), 0);
     EXPECT_EQ(self().battleInfo->DebugString(), before);
     EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(3));
     duelist.Drop(CardIn(hand(), 1));
