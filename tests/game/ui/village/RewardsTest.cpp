@@ -108,6 +108,9 @@ TEST_F(Rewards, CodesAreRedeemedOnceAndOneOpensTheFirstPurchaseGifts) {
     Click("PanelShop/btnExchange");
     Redeem("welcome");
     WaitUntil([&] { return SawToast(Text::CodeInvalid); });
+    const std::string longCode(45, 'K');
+    Redeem(longCode);
+    EXPECT_EQ(seen.sent.Last<player::C2SGetGiftWithCode>().code(), longCode) << "sent as typed, whatever its length";
     for (const char* code : {"WELCOME", "PATRON"}) {
         Redeem(code);
         Click("PanelItemGet/btnClose");
