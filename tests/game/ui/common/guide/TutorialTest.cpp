@@ -142,6 +142,12 @@ TEST_F(Tutorial, APopupThatIsOpenWhenTheBattleEndsCanBeClosed) {
     Arrive();
     PlayUntil(kFirstVictory);
     Click("PanelBattle/btnDeck");
+    Step();
+    EXPECT_FALSE(IsShown("PanelGuide/skipBtn")) << "the guide is silent, and its place is on the dialog";
+    Click("PanelCardList/btnClose");
+    Step();
+    EXPECT_TRUE(IsShown("PanelGuide/skipBtn"));
+    Click("PanelBattle/btnDeck");
     Arrange([](Server::Session& session) { Server::AutoPlayBattle(session); });
     WaitFor("PanelGuide/speech");
     Click("PanelCardList/btnClose");
