@@ -1,7 +1,10 @@
 #include "platform/time/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/scene/Graphic.h"
@@ -11,6 +14,13 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTolerance = 1e-4f;
+constexpr float kFullTurn = 360;  // degrees
+
+// Every shake takes its own ways, and a run of the game the same ones as the last, so that tests repeat.
+float Roll(float low, float high) {
+    static std::minstd_rand dice;
+    return low < high ? std::uniform_real_distribution<float>(low, high)(dice) : low;
+}
 
 template <class Value, class Getter, class Setter>
 Tween Glide(Node& node, Value goal, float seconds, Getter get, Setter set) {
@@ -113,15 +123,29 @@ Tween Tween::Tint(Graphic& graphic, Color color, float seconds) {
         [handle](Node&, Color value) { handle->SetColor(value); });
 }
 
-Tween Tween::Shake(Node& node, Vec2 strength, float seconds, int vibrato) {
+Tween Tween::Shake(Node& node, Vec2 strength, float seconds, int vibrato, float randomness) {
+    // The far point of every swing, each nearer than the last, and then the resting place.
+    const int swings = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * seconds)));
+    std::vector<Vec2> points;
+    float degrees = Roll(0, kFullTurn);
+    for (int swing = 0; swing + 1 < swings; ++swing) {
+        if (swing > 0) degrees += kFullTurn / 2 + Roll(-randomness, randomness);
+        const float radians = degrees * kPi / (kFullTurn / 2);
+        const float reach = static_cast<float>(swings - swing) / static_cast<float>(swings);
+        points.push_back(strength * Vec2(std::cos(radians), std::sin(radians)) * reach);
+    }
+    points.push_back(Vec2(0));
+
     // It adds and takes back its own offset, so shakes that overlap still end at the resting place.
-    const auto swing = [=, &node, offset = Vec2(0)](float share) mutable {
-        const float phase = share * seconds * static_cast<float>(vibrato) * 2 * kPi;
-        const Vec2 next = strength * Vec2(std::sin(phase), std::sin(phase * 0.7f + 1)) * (1 - share);
+    const auto move = [=, &node, offset = Vec2(0)](float share) mutable {
+        const float along = share * static_cast<float>(swings);
+        const int leg = std::min(static_cast<int>(along), swings - 1);
+        const Vec2 from = leg == 0 ? Vec2(0) : points[leg - 1];
+        const Vec2 next = share >= 1 ? Vec2(0) : Lerp(from, points[leg], along - static_cast<float>(leg));
         node.SetAnchoredPosition(node.anchoredPosition() - offset + next);
         offset = next;
     };
-    return Custom(node, seconds, swing).SetEase(Ease::Linear);
+    return Custom(node, seconds, move).SetEase(Ease::Linear);
 }
 
 void Tween::Kill(const Node& target) {

@@ -31,8 +31,9 @@ public:
     // The alpha of the node and all below it.
     static Tween Fade(Node& node, float alpha, float seconds);
     static Tween Tint(Graphic& graphic, Color color, float seconds);
-    // Swings the anchored position `vibrato` times a second, less and less, and leaves it where it was.
-    static Tween Shake(Node& node, Vec2 strength, float seconds, int vibrato = 10);
+    // Swings the anchored position `vibrato` times a second, less and less far, and leaves it where it was. Each swing
+    // heads back the way the last one came, turned by up to `randomness` degrees; `strength` scales each axis.
+    static Tween Shake(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);
     // Calls `apply` with the eased share of the way, from 0 to 1.
     static Tween Custom(Node& target, float seconds, std::function<void(float)> apply);
 

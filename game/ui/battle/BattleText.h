@@ -9,9 +9,6 @@ enum Id {
     ChooseACard = 1406,
     HandTip = 1419,
     DrawTip = 1420,
-    NotYourTurn = 1421,
-    NotEnoughMana = 1422,
-    NothingToChoose = 1423,
 };
 
 }  // namespace BattleText

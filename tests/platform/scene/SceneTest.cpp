@@ -139,6 +139,32 @@ TEST_F(SceneTest, TweensWaitPauseAndAreKilledWithoutCompleting) {
     EXPECT_NEAR(node.anchoredPosition().x, 75, 0.1);
 }
 
+TEST_F(SceneTest, AShakeSwingsBackLessFarEachTimeAndTurnsOnlyAsItsRandomnessLets) {
+    Node& node = Show("<Node/>");
+    // Where it is when each swing turns, and at the end.
+    const auto turns = [&](float randomness) {
+        Tween::Shake(node, {10, 0}, 0.3f, 10, randomness);
+        std::vector<float> xs;
+        for (int swing = 0; swing < 3; ++swing) {
+            Step(0.1f);
+            xs.push_back(node.anchoredPosition().x);
+            EXPECT_EQ(node.anchoredPosition().y, 0);
+        }
+        Step(0.1f);
+        EXPECT_EQ(node.anchoredPosition(), Vec2(0));
+        return xs;
+    };
+    bool turnedAside = false;
+    for (int shake = 0; shake < 5; ++shake) {
+        const std::vector<float> straight = turns(0), free = turns(90);
+        EXPECT_NEAR(straight[1], -straight[0] * 2 / 3, 0.02);
+        EXPECT_NEAR(straight[2], 0, 0.02);
+        EXPECT_LE(std::abs(free[1]), 10 * 2 / 3.f + 0.02f);
+        turnedAside |= std::abs(free[1] + free[0] * 2 / 3) > 0.5f;
+    }
+    EXPECT_TRUE(turnedAside);
+}
+
 TEST_F(SceneTest, AnAnimatorFollowsItsKeysAndStopsAtTheLast) {
     Node& node =
         Show(R"(<Node script="Animator"><state name="Rise"><track target="n" property="y" keys="0:10 1:30 2:0"/></state>

@@ -94,11 +94,16 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 }
 
 void ViewHandCard::RefreshCard(int state) {
-    if (isLocal()) ShowGlow(_viewPlayer->isChoosing() ? _isChoose : _usable());
-    const auto row = CardConfig::Find(_card.cardid());
-    if (!row) return;
-    item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
-    if (_card.istemp()) item->textName->SetText("*" + row->name);
+    // While a choice is pending it glows when it may be chosen, or played because the choice has left it free.
+    if (isLocal()) ShowGlow(_isChoose || (!(_viewPlayer->isChoosing() && lockState) && _usable()));
+    // A card without a row still takes its place and its marks. Its face is blanked, as the view may come from the pool
+    // or be given another card, and the face of the card it showed before would tell the player of a card not held.
+    if (const auto row = CardConfig::Find(_card.cardid())) {
+        item->Init(row->id, cost(), CardRules::GetHandCardProp(_card), 1, _isChoose, true, state);
+        if (_card.istemp()) item->textName->SetText("*" + row->name);
+    } else {
+        item->Blank();
+    }
     if (textMultiple) {
         textMultiple->SetActive(_card.multiple() > 0);
         textMultiple->SetText(Format("x{0}", int64_t{_card.multiple()} + 1));

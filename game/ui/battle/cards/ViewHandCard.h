@@ -84,7 +84,6 @@ private:
 
     bool MayBeDragged();
     void EndDragging();
-    void Refuse();
     void DropToPlay();
     void DropToEquip();
     void ReturnHome();

@@ -11,6 +11,7 @@
 #include "game/ui/common/cards/PanelCardInfo.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/Pointer.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Tween.h"
 
@@ -19,8 +20,6 @@ namespace {
 constexpr float kMagnifiedScale = 1.4f;  // on the screen, however small the card lies
 constexpr float kScreenMargin = 14;
 constexpr float kMagnifySeconds = 0.12f, kSettleSeconds = 0.2f;
-constexpr Vec2 kRefusalShake{9, 0};
-constexpr float kRefusalSeconds = 0.25f;
 
 bool IsPlayedByDrop(int type) { return type == CardKind::Action || type == CardKind::Item || type == CardKind::Ally; }
 
@@ -28,8 +27,9 @@ bool IsPlayedByDrop(int type) { return type == CardKind::Action || type == CardK
 
 // A closer look
 
+// On a phone a finger is over a card only while it is down, and a press does nothing.
 void ViewHandCard::OnPointerEnter(const PointerEvent&) {
-    if (!_beginDrag && !showsBack()) Magnify();
+    if (!_beginDrag && !showsBack() && Pointer::inst().touchCount() == 0) Magnify();
 }
 
 void ViewHandCard::OnPointerExit(const PointerEvent&) {
@@ -93,15 +93,16 @@ void ViewHandCard::HideInfo() {
 
 // Dragging
 
+// A pending choice holds back only the cards that it has locked.
 bool ViewHandCard::MayBeDragged() {
-    if (!isLocal() || _viewPlayer->isInEvent || _viewPlayer->isChoosing()) return false;
+    if (!isLocal() || _viewPlayer->isInEvent) return false;
     return _usable() && !lockState && !_viewPlayer->IsGuideLockCard(guid());
 }
 
 void ViewHandCard::OnBeginDrag(const PointerEvent& event) {
     const int type = CardRules::TypeOf(_card.cardid());
     const bool isEquipment = type == CardKind::Equipment;
-    if (!MayBeDragged() || !(isEquipment || IsPlayedByDrop(type))) return Refuse();
+    if (!MayBeDragged() || !(isEquipment || IsPlayedByDrop(type))) return;
 
     HideInfo();
     _index = node().siblingIndex();
@@ -113,15 +114,6 @@ void ViewHandCard::OnBeginDrag(const PointerEvent& event) {
     Lift(node().rect().center(), 1);
     _beginDrag = _hasDrag = true;
     _viewPlayer->ShowDropHint(_dragParent.get());
-}
-
-// A card of the hand or the item bar that the player reaches for in vain shakes its head, but not while it is simply
-// not the player's moment.
-void ViewHandCard::Refuse() {
-    const bool atHome = node().parent() == _parent.get() && _parent.get() != &_viewPlayer->equipParent->node();
-    if (!isLocal() || !atHome || _viewPlayer->isInEvent || lockState || !_viewPlayer->playerInfo().isinturn()) return;
-    AudioManager::inst().Play("errorcod");
-    Tween::Shake(*body, kRefusalShake, kRefusalSeconds);
 }
 
 void ViewHandCard::OnDrag(const PointerEvent& event) {

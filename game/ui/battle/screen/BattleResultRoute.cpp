@@ -39,9 +39,8 @@ void RouteAdventure(const BattleResult& result) {
 }
 
 void RouteDungeon(const BattleResult& result) {
-    if (const auto& dungeon = ModelDungeon::inst().data)
-        VelmoraSDK::inst().Report(
-            Format(result.iswin() ? "act_stage{0}_clear" : "act_stage{0}_fail", dungeon->currentlevel()));
+    const int level = ModelDungeon::inst().data->currentlevel();
+    VelmoraSDK::inst().Report(Format(result.iswin() ? "act_stage{0}_clear" : "act_stage{0}_fail", level));
     if (result.iswin())
         PanelManager::inst().OpenPanel("PanelDungeonBattleResult");
     else

@@ -185,10 +185,12 @@ void PanelBattle::FinishBattle(const battle::BattleResult& result) {
 }
 
 void PanelBattle::OnBattleReconnect() {
+    // A battle already forgotten would be rebuilt as an empty screen without its win button, with no way out.
     if (!ModelBattle::inst().battleInfo) return;
     // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not count.
     const bool moveLost = _moveInFlight && !isFinished();
-    // The base's close: the screen's own tweens end with it, and those of other screens go on.
+    // The base's close: the screen's own tweens end with it. Those of other screens go on, or the defeat overlay, which
+    // leaves when its fade completes, would stay for good.
     UIPanel::OnClose();
     PanelManager::inst().OpenPanel<PanelBattle>();
     if (moveLost) AudioManager::inst().Play("errorcod");
@@ -201,7 +203,7 @@ void PanelBattle::OnBtnSettingClick() {
 void PanelBattle::OnBtnWinClick() {
     Log::Info("leaving the battle");
     ModelGuide::inst().ReportTargetUsed();
-    GameStateManager::inst().EnterState(ModelAdventure::inst().adventureInfo ? GameState::Adventure : GameState::Main);
+    GameStateManager::inst().EnterState(GameState::Adventure);
 }
 
 void PanelBattle::Describe(Schema& schema) const {

@@ -43,7 +43,9 @@ constexpr const char* kHitSounds[] = {"attack",        "attack_fire",      "atta
 constexpr int kMediumHit = 30, kHeavyHit = 100;
 constexpr int kBigNumberLoss = 50;
 constexpr float kHitSeconds = 0.3f;
-constexpr Vec2 kShakeStrength{10, 0};
+constexpr Vec2 kShakeStrength{10, 0};  // sideways only
+constexpr int kShakeVibrato = 10;
+constexpr float kShakeRandomness = 90;  // degrees
 constexpr Color kHitFlash{1, 0.35f, 0.3f, 1};
 constexpr float kTrailDelay = 0.35f, kTrailSeconds = 0.4f;
 
@@ -124,7 +126,7 @@ Routine ViewBattlePlayerInfo::BeHurt(int damage, int dmgType) {
         hurtEffect->Play(PlainHitEffect(damage));
     else if (const auto type = DmgTypeConfig::Find(dmgType))
         for (const std::string& effect : type->anim) hurtEffect->Play(effect);
-    Tween::Shake(animPlayer->node(), kShakeStrength, kHitSeconds);
+    Tween::Shake(animPlayer->node(), kShakeStrength, kHitSeconds, kShakeVibrato, kShakeRandomness);
     if (auto* figure = animPlayer->node().GetInChildren<Image>()) {
         figure->SetColor(kHitFlash);
         Tween::Tint(*figure, Color::white, kHitSeconds).SetEase(Ease::InQuad);

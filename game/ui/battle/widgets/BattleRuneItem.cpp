@@ -24,5 +24,4 @@ void BattleRuneItem::OnClick() {
     if (isCold || isEnemy) return;
     ModelBattle::inst().C2SUseBattleRune(rune.runeid());
     VelmoraSDK::inst().Report("act_runeskill");
-    ExplainObstacle();
 }

@@ -13,14 +13,14 @@ Node& BattleSkillItem::costBadge() const { return *textCost->node().parent(); }
 
 void BattleSkillItem::Init(const battle::BattleSkill& state) {
     const auto row = SkillConfig::GetItem(state.skillid());
-    if (!row) return SetActive(false);
+    if (!row) return;
     // A rebuilt bar may give the button of a spent skill to another one.
     if (row->id != skill.skillid()) icon->SetMaterial(nullptr);
     icon->SetSprite(row->picture);
+    costBadge().SetActive(row->cost > 0);
     textCost->SetText(row->cost);
     SetTip(*this, Tip::Skill(row->id));
     Refresh(state, true);
-    costBadge().SetActive(row->cost > 0 && !isCold);
 }
 
 void BattleSkillItem::Refresh(const battle::BattleSkill& state, bool isInit) {
@@ -37,7 +37,6 @@ void BattleSkillItem::OnClick() {
     if (isCold || isEnemy || _isLock) return;
     VelmoraSDK::inst().Report("act_combatskill_1");
     ModelBattle::inst().C2SUseBattleSkill(skill.skillid());
-    ExplainObstacle();
 }
 
 void BattleSkillItem::Describe(Schema& schema) const {

@@ -1,8 +1,6 @@
 #include "game/ui/battle/widgets/CoolDownButton.h"
 
-#include "game/core/ModelMessage.h"
 #include "game/core/UIFrameAnim.h"
-#include "game/ui/battle/BattleText.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -36,16 +34,6 @@ void CoolDownButton::ShowObstacle(Obstacle obstacle) {
     _obstacle = obstacle;
     readyGlow->SetActive(isReady());
     icon->SetShade(obstacle == Obstacle::None ? Color::white : kHeldBackShade);
-}
-
-void CoolDownButton::ExplainObstacle() const {
-    switch (_obstacle) {
-        case Obstacle::NotInTurn: return ShowToast(BattleText::NotYourTurn);
-        case Obstacle::NoMana: return ShowToast(BattleText::NotEnoughMana);
-        case Obstacle::NothingToChoose: return ShowToast(BattleText::NothingToChoose);
-        case Obstacle::ChoicePending: return ShowToast(BattleText::ChooseACard);
-        case Obstacle::None: break;
-    }
 }
 
 void CoolDownButton::Describe(Schema& schema) const {

@@ -24,8 +24,6 @@ protected:
     virtual void OnClick() = 0;
     // True when that has started or ended a cool-down. Setting the button up plays no animation.
     bool ShowCoolDown(int turns, bool isInit);
-    // The server refuses such a use without a word.
-    void ExplainObstacle() const;
 
     Handle<Image> icon;
     bool isEnemy = false;  // on the opponent's bar, where clicks do nothing

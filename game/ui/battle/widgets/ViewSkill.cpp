@@ -19,8 +19,8 @@ void ViewSkill::Init(const google::protobuf::RepeatedPtrField<battle::BattleSkil
         runeItem->Init(*rune);
         runeItem->SetActive(true);
     }
-    SetActive(buttons > 0);
-    if (buttons == 0) return;
+    // Once hidden, the bar stays so for the rest of the battle.
+    if (buttons == 0) return SetActive(false);
 
     if (buttons <= kWidestFrame) back->SetSprite(Format("UI/Sprites/Battle/skill{0}.png", buttons));
     back->SetNativeSize();
@@ -40,7 +40,7 @@ void ViewSkill::UpdateSkill(const battle::BattleSkill& skill) {
 }
 
 void ViewSkill::UpdateRune(const battle::BattleRune& rune) {
-    // A side wears up to three runes, and only one of them has a button.
+    // A side wears up to three runes and only one of them has a button, which would otherwise ask for another's use.
     if (rune.runeid() == runeItem->rune.runeid()) runeItem->Refresh(rune, false);
 }
 

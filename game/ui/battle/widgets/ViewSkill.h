@@ -10,7 +10,7 @@ class Image;
 
 class ViewSkill : public Component {
 public:
-    // A bar with nothing to show is hidden.
+    // A bar with nothing to show is hidden, and no later call shows it again.
     void Init(const google::protobuf::RepeatedPtrField<battle::BattleSkill>& skills,
               const google::protobuf::RepeatedPtrField<battle::BattleRune>& runes);
     void UpdateSkill(const battle::BattleSkill& skill);

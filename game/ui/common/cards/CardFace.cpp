@@ -19,4 +19,9 @@ void CardFace::Show(const CardConfigItem& card, int element) const {
     textDesc.SetText(CardUtil::GetCardDesc(card));
 }
 
+void CardFace::Blank() const {
+    for (Image* image : {&background, &imgCost, &icon}) image->SetSprite("");
+    for (Label* label : {&textCost, &textName, &textDesc}) label->SetText("");
+}
+
 std::string ElementSpritePath(int element) { return Format("UI/Sprites/Common/card_nature_{0}.png", element); }

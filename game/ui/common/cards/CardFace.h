@@ -13,6 +13,8 @@ struct CardFace {
 
     // With the card's printed cost; `element` is an ElementConfig id.
     void Show(const CardConfigItem& card, int element) const;
+    // For a card that has no row: no picture and no text.
+    void Blank() const;
 };
 
 // The emblem of an element; the badge behind a card's cost is the `picture` of its row.

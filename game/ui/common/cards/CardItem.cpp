@@ -57,6 +57,12 @@ void CardItem::Init(int cardId, int cost, int prop, int count, bool enableCardIn
     textCount->SetText(Format("X{0}", count));
 }
 
+void CardItem::Blank() {
+    _cardId = 0;
+    CardFace{*background, *icon, *imgCost, *textCost, *textName, *textDesc}.Blank();
+    if (textCount) textCount->SetActive(false);
+}
+
 void CardItem::SetGray(bool gray) {
     for (const auto& part : {icon, background, imgCost}) part->SetMaterial(gray ? grayMat : nullptr);
 }

@@ -35,6 +35,8 @@ public:
     // A hand card's `cost` is red when above the printed one and green when below; `prop` is its element.
     void Init(int cardId, int cost, int prop, int count, bool enableCardInfo, bool isHandCard, int state);
 
+    // Shows no card, as for an id that has no row.
+    void Blank();
     void SetGray(bool gray);
     void SetEnableCardInfo(bool enable);
     void SetUpgradeInfo(int upgradeCost, bool isEnough, CardCallback onUpgradeClick);

@@ -1,7 +1,7 @@
 // What the player can do on the battle screen, and what it refuses.
 #include "game/tables/TokenConfig.h"
-#include "game/ui/battle/BattleText.h"
 #include "game/ui/common/cards/CardItem.h"
+#include "platform/scene/Pointer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/login.pb.h"
@@ -13,13 +13,14 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int kUsableRune = 1012;
+constexpr int kUsableRune = 1012, kRuneWithoutButton = 1003;
 
 using BattleControls = ScriptedBattle;
 
 TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPlace) {
     Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment) + Card("handCards", 3, kCurse) +
-          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) + Card("items", 6, 102001, "addCost: 20"));
+          Card("handCards", 4, kAction, "addCost: 20") + Card("handCards", 5) +
+          Card("items", 6, 102001, "addCost: 20"));
     const Vec2 place = CenterOf(CardIn(hand(), 1));
     Drag(CardIn(hand(), 1), place + Vec2(300, 20));
     Drag(CardIn(hand(), 2), "cardDragRect");
@@ -31,18 +32,58 @@ TEST_F(BattleControls, ACardIsPlayedOnlyWhereItsTypeBelongsAndElseReturnsToItsPl
     EXPECT_THAT(GuidsIn(hand()), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(CenterOf(CardIn(hand(), 1)), place);
     EXPECT_TRUE(Glows(CardIn(hand(), 1)) && !Glows(CardIn(hand(), 3)) && !Glows(CardIn(hand(), 4)));
-    EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("playHint") || IsShown("equipHint"));
-    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 3) << "the curse and the two cards that cost too much";
+    EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("playHint") || IsShown("equipHint") || Heard("errorcod"));
 
     duelist.Drop(CardIn(hand(), 2));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 2);
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.messages.size(), 1u) << "the hand is locked until the server has answered";
-    EXPECT_EQ(std::ranges::count(seen.sounds, "errorcod"), 3) << "a locked hand is no refusal";
     Play(Evt(Type::UseEquip, 0, {2}));
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
     EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(1));
+}
+
+TEST_F(BattleControls, ACardThatCannotBeDraggedStaysStillInThePlayersFingers) {
+    Enter(Card("handCards", 1, kCurse) + Card("handCards", 2, kAction, "addCost: 20"));
+    for (const int guid : {1, 2}) {
+        SCOPED_TRACE(guid);
+        const Node& body = *CardIn(hand(), guid).node().FindDeep("body");
+        Press(CardIn(hand(), guid));
+        Wait(0.3f);
+        const Vec2 held = body.worldPosition();
+        MoveTo(Pointer::inst().position() + Vec2(0, 20));
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            EXPECT_EQ(body.worldPosition(), held);
+        }
+        Release();
+        Click("PanelCardInfo/btnDismiss");
+    }
+    EXPECT_THAT(GuidsIn(hand()), ElementsAre(1, 2));
+    EXPECT_FALSE(Heard("errorcod"));
+}
+
+class BattleOnAPhone : public ScriptedBattle {
+protected:
+    void SetUp() override {
+        options.mobile = true;
+        ScriptedBattle::SetUp();
+    }
+};
+
+TEST_F(BattleOnAPhone, AFingerOnACardLeavesItItsSizeAndStillPlaysIt) {
+    Enter(Card("handCards", 1));
+    const Node& body = *CardIn(hand(), 1).node().FindDeep("body");
+    Press(CardIn(hand(), 1));
+    Wait(0.3f);
+    EXPECT_EQ(body.scale(), Vec2(1));
+    Release();
+    Click("PanelCardInfo/btnDismiss");
+    EXPECT_EQ(body.scale(), Vec2(1));
+
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
 }
 
 // The server answers a move that it refuses with the battle as it stands and a reconnect.
@@ -137,6 +178,24 @@ TEST_F(BattleControls, APendingChoiceTakesOnlyAMarkedCardAndLocksEverythingElse)
     EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 1u);
 }
 
+TEST_F(BattleControls, APendingChoiceLeavesTheCardsThatItDoesNotLockFreeToPlay) {
+    // This card's choice marks only listed action cards, and leaves the other kinds as they are.
+    Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment), {}, Card("battleCards", 9, CardId::Overdraw));
+    Play(Evt(Type::ChooseCard, 0, {9}));
+    EXPECT_TRUE(!Glows(CardIn(hand(), 1)) && Glows(CardIn(hand(), 2)));
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_THAT(seen.sent.messages, IsEmpty());
+    duelist.Drop(CardIn(hand(), 2));
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 2);
+
+    // A skill whose choice marks nothing locks the turn's end, and no card.
+    Play(Evt(Type::UseEquip, 0, {2}) + Evt(Type::ChooseCard, 0, {0}) + Evt(Type::ChooseSkillCard, 0, {1011}));
+    seen = {};
+    Click("btnEndTurn");
+    duelist.Drop(CardIn(hand(), 1));
+    EXPECT_THAT(seen.sent.Names(), ElementsAre("C2SUseCard"));
+}
+
 TEST_F(BattleControls, AnOfferStaysOpenUntilTheServerWithdrawsItOrASnapshotHasNone) {
     Enter(Format("selectCards: [{0}, {1}]", kAction, kEquipment));
     Click("offer[1]/btnSelect");
@@ -153,14 +212,17 @@ TEST_F(BattleControls, AnOfferStaysOpenUntilTheServerWithdrawsItOrASnapshotHasNo
 }
 
 TEST_F(BattleControls, SkillsAndTheRuneActOnlyWhileTheyAreReady) {
-    Enter(Format("skills {{ skillId: {0} }} skills {{ skillId: 1011 coolDown: 2 }} runes {{ runeId: {1} level: 1 }}",
-                 SkillId::LastRites, kUsableRune));
+    Enter(Format("skills {{ skillId: {0} }} skills {{ skillId: 1011 coolDown: 2 }} runes {{ runeId: {1} level: 1 }} "
+                 "runes {{ runeId: {2} }}",
+                 SkillId::LastRites, kUsableRune, kRuneWithoutButton),
+          "skills { skillId: 1011 }");
     EXPECT_EQ(NodeAt("self/viewSkill/back").size(), Vec2(236, 84));
-    EXPECT_FALSE(IsShown("enemy/viewSkill"));
-    Play(Evt(Type::ChangeSkill, 1, {}, "skills { skillId: 1011 }"));
     Click("enemy/skill");
     Click("self/skill[1]");
     EXPECT_THAT(seen.sent.messages, IsEmpty());
+    Play(Evt(Type::ChangeSkill, 1));
+    Play(Evt(Type::ChangeSkill, 1, {}, "skills { skillId: 1011 }"));
+    EXPECT_FALSE(IsShown("enemy/viewSkill")) << "a bar once hidden stays so";
 
     Click("self/skill[0]");
     Click("self/runeItem");
@@ -171,9 +233,10 @@ TEST_F(BattleControls, SkillsAndTheRuneActOnlyWhileTheyAreReady) {
     seen = {};
     Play(Evt(Type::UpdateSkill, 0, {}, Format("skill {{ skillId: {0} }}", SkillId::LastRites)) +
          Evt(Type::UpdateSkill, 0, {}, "skill { skillId: 1011 }") + Evt(Type::TriggerRune, 0, {kUsableRune}) +
-         Evt(Type::UpdateRune, 0, {}, Format("rune {{ runeId: {0} coolDown: 5 }}", kUsableRune)));
+         Evt(Type::UpdateRune, 0, {}, Format("rune {{ runeId: {0} coolDown: 5 }}", kUsableRune)) +
+         Evt(Type::UpdateRune, 0, {}, Format("rune {{ runeId: {0} }}", kRuneWithoutButton)));
     EXPECT_TRUE(IsShown("self/runeTrigger") && Get<Image>("self/skill[0]/icon").material());
-    EXPECT_EQ(TextOf("self/runeItem"), "5");
+    EXPECT_EQ(TextOf("self/runeItem"), "5") << "another rune's state is not the button's";
     EXPECT_EQ(self().playerInfo().runes(0).cooldown(), 5);
     for (const char* button : {"self/skill[0]", "self/runeItem", "self/skill[1]"}) Click(button);
     EXPECT_EQ(seen.sent.messages.size(), 1u);
@@ -181,21 +244,34 @@ TEST_F(BattleControls, SkillsAndTheRuneActOnlyWhileTheyAreReady) {
     WaitUntilGone("self/runeTrigger");
 }
 
-TEST_F(BattleControls, ASkillGlowsWhileItCanBeUsedAndElseSaysWhyNot) {
-    Enter(Format("skills {{ skillId: {0} }} skills {{ skillId: {1} }}", SkillId::LastRites, SkillId::Transmute));
-    const auto answerTo = [&](const std::string& skill) {
-        EXPECT_FALSE(IsShown(skill + "/readyGlow"));
+// The server judges the mana, the turn and the cards to choose from.
+TEST_F(BattleControls, ASkillGlowsWhileItCanBeUsedButIsAskedForInAnyCase) {
+    Enter(Format("skills {{ skillId: {0} }} skills {{ skillId: {1} }} runes {{ runeId: {2} }}", SkillId::LastRites,
+                 SkillId::Transmute, kUsableRune));
+    const auto askFor = [&](const std::string& button) {
+        EXPECT_FALSE(IsShown(button + "/readyGlow"));
         seen = {};
-        Click(skill);
-        return seen.toasts;
+        Click(button);
+        EXPECT_THAT(seen.toasts, IsEmpty());
+        return seen.sent.Names();
     };
     EXPECT_TRUE(IsShown("self/skill[0]/readyGlow") && !IsShown("endTurnGlow"));
-    EXPECT_THAT(answerTo("self/skill[1]"), ElementsAre(Text::Get(BattleText::NothingToChoose)));
+    EXPECT_THAT(askFor("self/skill[1]"), ElementsAre("C2SUseBattleSkill"));
     Play(Evt(Type::UpdateMp, 0, {0, 0}));
-    EXPECT_THAT(answerTo("self/skill[0]"), ElementsAre(Text::Get(BattleText::NotEnoughMana)));
-    EXPECT_TRUE(IsShown("endTurnGlow"));
+    EXPECT_THAT(askFor("self/skill[0]"), ElementsAre("C2SUseBattleSkill"));
     Play(Evt(Type::SwitchTurn, 1));
-    EXPECT_THAT(answerTo("self/skill[0]"), ElementsAre(Text::Get(BattleText::NotYourTurn)));
+    EXPECT_THAT(askFor("self/skill[0]"), ElementsAre("C2SUseBattleSkill"));
+    EXPECT_THAT(askFor("self/runeItem"), ElementsAre("C2SUseBattleRune"));
+}
+
+TEST_F(BattleControls, ASkillThatTheTablesDoNotKnowKeepsTheButtonAsItWas) {
+    Enter("skills { skillId: 1011 } skills { skillId: 1011 coolDown: 1 }");
+    const SpritePtr icon = Get<Image>("self/skill[0]/icon").sprite();
+    Play(Evt(Type::ChangeSkill, 0, {}, "skills { skillId: 9999 } skills { skillId: 9999 }"));
+    EXPECT_GT(log.Take("find error SkillConfig9999"), 0);
+    EXPECT_EQ(Get<Image>("self/skill[0]/icon").sprite(), icon);
+    EXPECT_TRUE(IsShown("self/skill[0]/icon") && !IsShown("self/skill[1]/icon") &&
+                IsShown("self/skill[1]/textCoolDown"));
 }
 
 TEST_F(BattleControls, TheDeckIsListedByKindAndTheGraveyardAsItLies) {

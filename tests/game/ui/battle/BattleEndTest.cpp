@@ -52,7 +52,7 @@ TEST_F(BattleEnd, AWonAdventureBattleShowsItsGainsSurvivesAReconnectAndLeadsBack
     EXPECT_TRUE(GameStateManager::inst().IsInState(GameState::Adventure));
 }
 
-TEST_F(BattleEnd, TheWinScreenClosesWithoutTheHerosRowAndWithoutARunTheWayLeadsToTheVillage) {
+TEST_F(BattleEnd, TheWinScreenClosesWithoutTheHerosRowAndTheWinButtonLeadsToTheMapEvenWithoutARun) {
     EnterDuringRun("", 999);
     Finish("isWin: true");
     EXPECT_EQ(log.Take("find error"), 1);
@@ -63,7 +63,7 @@ TEST_F(BattleEnd, TheWinScreenClosesWithoutTheHerosRowAndWithoutARunTheWayLeadsT
     Finish("isWin: true");
     EXPECT_FALSE(IsShown("PanelBattleWin/Lv") || IsShown("PanelBattleWin/bar"));
     Click("btnWin");
-    WaitForState(GameState::Main);
+    WaitForState(GameState::Adventure);
 }
 
 TEST_F(BattleEnd, ALostAdventureBattleOffersOneReviveOnceItsOverlayHasFaded) {
@@ -107,6 +107,11 @@ TEST_F(BattleEnd, DungeonResultsAreReportedAndALostOneLeavesAtOnce) {
     Enter();
     Finish("type: 1 isWin: true");
     EXPECT_TRUE(IsOpen("PanelBattle") && !HoldsBattle() && ReportedToBoth("act_stage4_clear"));
+
+    ModelDungeon::inst().data = nullptr;
+    Enter();
+    Finish("type: 1 isWin: true");
+    EXPECT_TRUE(ReportedToBoth("act_stage0_clear")) << "a dungeon that has not been sent reads as level 0";
 }
 
 TEST_F(BattleEnd, AReconnectRebuildsTheScreenWithoutStoppingTheTweensOfOthers) {
@@ -121,6 +126,17 @@ TEST_F(BattleEnd, AReconnectRebuildsTheScreenWithoutStoppingTheTweensOfOthers) {
     EXPECT_EQ(TextOf("enemy/textHP"), "50");
     duelist.Drop(CardIn(hand(), 2));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 2);
+}
+
+TEST_F(BattleEnd, TheDefeatOverlayStillLeadsOnWhenTheScreenIsRebuiltAsItFades) {
+    EnterDuringRun("");
+    Finish("");
+    Wait(3.5f);
+    Push<battle::S2CBattleInfo>("info { " + Info(Card("handCards", 2)) + " }");
+    Push<login::S2CReconnect>();
+    Wait(1.5f);
+    EXPECT_FALSE(IsOpen("PanelBattleLose"));
+    EXPECT_TRUE(IsOpen("PanelAdventureResume") || log.Take("Panel/PanelAdventureResume") > 0);
 }
 
 TEST_F(BattleEnd, SurrenderingThroughTheSettingsEndsATestBattleAtTheBench) {

@@ -1,4 +1,5 @@
 // Playback: its rhythm, what the events do to the snapshot and the views, and events that are wrong.
+#include "game/core/AnimationPlayer.h"
 #include "game/models/ModelBattle.h"
 #include "game/tables/CardConfig.h"
 #include "game/ui/common/cards/CardItem.h"
@@ -53,6 +54,24 @@ TEST_F(BattleEvents, PlainHitsGrowWithTheirDamage) {
         EXPECT_EQ(Get<Image>("self/hurtEffect/[0]").node().size(), Assets::Load<Sprite>(frames)->size) << damage;
         Wait(1);
     }
+}
+
+TEST_F(BattleEvents, AHitShakesTheFigureSidewaysAndLeavesItWhereItStood) {
+    Enter();
+    const Node& figure = self().node().GetInChildren<AnimationPlayer>()->node();
+    const Vec2 rest = figure.anchoredPosition();
+    Send(Evt(Type::Hurt, 0, {0, 5, 101}));
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        const Vec2 way = figure.anchoredPosition() - rest;
+        EXPECT_EQ(way.y, 0);
+        EXPECT_LE(std::abs(way.x), 10);
+        farthest = std::max(farthest, std::abs(way.x));
+    }
+    Wait(0.2f);
+    EXPECT_EQ(figure.anchoredPosition(), rest);
+    EXPECT_GT(farthest, 1);
 }
 
 TEST_F(BattleEvents, AnEffectThatBringsItsOwnSoundPlaysItOnceForEachHit) {
@@ -217,17 +236,19 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
     for (int type = 1; type <= 40; ++type)
         for (const int side : {-1, 2}) events += Evt(Type(type), side, {side, 1, 1}) + Evt(Type(type), side);
     for (const Type type : {Type::DrawCard, Type::AddEquip, Type::AddHandCard, Type::AddItem, Type::UpdateHandCard})
-        events += Evt(type, 0) + Evt(type, 0, {}, Card("handCard", 1, kUnknown));
+        events += Evt(type, 0);
     for (const Type type :
          {Type::RemoveEquip, Type::RemoveHandCards, Type::RemoveBattleCard, Type::BattleCardBackToEquip, Type::UseEquip,
           Type::StealCard, Type::BattleCardEnterHand, Type::StealEquip, Type::TriggerRune})
         events += Evt(type, 0) + Evt(type, 0, {kUnknown});
     for (const Type type :
          {Type::UseCard, Type::BattleCardIntoDeck, Type::AddToken, Type::UpdateToken, Type::RemoveToken})
-        events += Evt(type, 0, {0}) + Evt(type, 0, {0, kUnknown, 1});
+        events += Evt(type, 0, {0});
+    events += Evt(Type::UseCard, 0, {0, kUnknown}) + Evt(Type::UpdateToken, 0, {0, kUnknown, 1}) +
+              Evt(Type::RemoveToken, 0, {0, kUnknown}) + Evt(Type::BattleCardIntoDeck, 0, {0, kUnknown});
     events += Evt(Type::HandCardEnterDeck, 0, {1}) + Evt(Type::HandCardEnterDeck, 0, {kUnknown}, Card("deckCards", 9)) +
               Evt(Type::EquipBackToOwner, 0, {0, 2, 2}) + Evt(Type::EquipBackToOwner, 0, {0, 1, kUnknown}) +
-              Evt(Type::ReplaceBattleCard, 3, {}, Card("deckCards", 9, kUnknown)) + Evt(Type::UpdateSkill, 0) +
+              Evt(Type::ReplaceBattleCard, kUnknown, {}, Card("deckCards", 9)) + Evt(Type::UpdateSkill, 0) +
               Evt(Type::UpdateRune, 0, {}, "rune { runeId: 777 coolDown: 2 }") + Evt(Type::ChooseCard, 0, {kUnknown});
     Play(events);
 
@@ -239,6 +260,48 @@ TEST_F(BattleEvents, WrongEventsAreSkippedAndPlaybackGoesOn) {
     EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), ElementsAre(3, 1));
 }
 
+TEST_F(BattleEvents, ACardOrATokenWithoutARowStillMovesAndCountsAndOnlyItsFaceOrSplashIsLeftOut) {
+    constexpr int kUnknown = 777;
+    Enter(Card("handCards", 1) + Card("deckCards", 2, kUnknown) + Card("deckCards", 3),
+          Card("deckCards", 101, kUnknown));
+    const CardItem& face = *CardIn(hand(), 1).item;
+
+    Play(Evt(Type::DrawCard, 0, {}, Card("handCard", 2, kUnknown)) + Evt(Type::UseCard, 0, {0, 2}) +
+         Evt(Type::RemoveBattleCard, 0, {2}) + Evt(Type::UpdateGraveyard, 0, {kUnknown}) +
+         Evt(Type::UpdateHandCard, 0, {}, Card("handCard", 1, kUnknown)) +
+         Evt(Type::DrawCard, 1, {}, Card("handCard", 101, kUnknown)));
+    EXPECT_EQ(TextOf("self/textDeckCount"), "1");
+    EXPECT_EQ(TextOf("self/textGraveyardCount"), "1");
+    EXPECT_THAT(TextOf("self/textHandCardCount"), testing::HasSubstr(">1<"));
+    EXPECT_THAT(GuidsOf(self().battleInfo->battlecards()), IsEmpty());
+    EXPECT_EQ(TextOf("enemy/textDeckCount"), "0");
+    EXPECT_THAT(TextOf("enemy/textHandCardCount"), testing::HasSubstr(">1<"));
+    EXPECT_EQ(self().playerInfo().handcards(0).cardid(), kUnknown);
+    EXPECT_TRUE(face.textName->text().empty() && face.textCost->text().empty() && face.textDesc->text().empty());
+    EXPECT_FALSE(Glows(CardIn(hand(), 1)));
+
+    // Equipment, items and central cards without a row take their places too.
+    Play(Evt(Type::AddEquip, 0, {}, Card("handCard", 5, kUnknown)) +
+         Evt(Type::AddItem, 0, {}, Card("handCard", 6, kUnknown)) + Evt(Type::UseCard, 0, {0, 6}) +
+         Evt(Type::ReplaceBattleCard, 6, {}, Card("deckCards", 7, kUnknown)) +
+         Evt(Type::UpdateBattleCard, 0, {}, Card("handCard", 6, kUnknown, "isTemp: true")));
+    EXPECT_THAT(GuidsIn(self().equipParent->node()), ElementsAre(5));
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(7));
+    EXPECT_TRUE(self().battleInfo->battlecards(0).istemp());
+
+    // A token without a row is held and counted, shown nowhere, and leaves without a splash.
+    Play(Evt(Type::AddToken, 0, {0, kUnknown, 2}));
+    EXPECT_EQ(CardRules::GetTokenCount(self().playerInfo(), kUnknown), 2);
+    EXPECT_EQ(ShownChildren("self/tokenList"), 0);
+    Play(Evt(Type::RemoveToken, 0, {0, kUnknown}));
+    EXPECT_FALSE(CardRules::HasToken(self().playerInfo(), kUnknown));
+    EXPECT_FALSE(IsShown("self/addAni") || IsShown("self/deAni"));
+
+    EXPECT_GE(log.Take(Format("find error CardConfig{0}", kUnknown)), 1);
+    EXPECT_GE(log.Take(Format("find error TokenConfig{0}", kUnknown)), 1);
+    EXPECT_FALSE(log.Has("skipped a battle event"));
+}
+
 TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStillEnds) {
     PauseServer();
     Push<battle::S2CEnterBattle>("info { players { heroId: 101 } }");
@@ -246,7 +309,7 @@ TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStill
     EXPECT_FALSE(IsShown("PanelBattle/self") || IsShown("btnEndTurn"));
     Push<battle::S2CBattleResult>("result { type: 5 }");
     Click("btnWin");
-    WaitForState("Main");
+    WaitForState("Adventure");
 }
 
 }  // namespace
