@@ -203,12 +203,14 @@ void ModelAdventure::S2CResetCells(const adventure::S2CResetCells&) {
     adventureInfo.Edit().clear_cellinfos();
 }
 
+// A revive or a pause of no run would open the map of nothing, or leave the screen the player is on.
 void ModelAdventure::S2CAdventureResume(const adventure::S2CAdventureResume& msg) {
+    if (msg.result() && !adventureInfo) return;
     onAdventureResume.Raise(msg.result());
     if (!msg.result()) {
         adventureInfo = nullptr;
         ModelBattle::inst().BattleEnd();
-    } else if (adventureInfo && adventureInfo->resumecount() < std::numeric_limits<int32_t>::max()) {
+    } else if (adventureInfo->resumecount() < std::numeric_limits<int32_t>::max()) {
         adventureInfo.Edit().set_resumecount(adventureInfo->resumecount() + 1);
     }
 }
@@ -216,7 +218,8 @@ void ModelAdventure::S2CAdventureResume(const adventure::S2CAdventureResume& msg
 void ModelAdventure::S2CWinBattleCell(const adventure::S2CWinBattleCell& msg) { coinAnimCellGuid = msg.guid(); }
 
 void ModelAdventure::S2CPauseAdventure(const adventure::S2CPauseAdventure&) {
-    if (adventureInfo) adventureInfo.Edit().set_ispause(true);
+    if (!adventureInfo) return;
+    adventureInfo.Edit().set_ispause(true);
     GameStateManager::inst().EnterState(GameState::Main);
 }
 

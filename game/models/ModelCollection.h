@@ -16,7 +16,7 @@ public:
     bool IsMonsterUnlock(int monsterId) const;
     bool IsCardExist(int cardId) const;
     bool IsCardUnlock(int cardId) const;
-    // A monster that the server lists twice counts once.
+    // A monster that the server lists twice counts once, so that the share found never passes the whole book.
     int GetDiscoveredMonsterCount() const;
 
     // `id` is the row of CardlockConfig, not the card.

@@ -33,6 +33,7 @@ void ModelHeroGround::C2SSaveGroundHero(bool isSave) {
 }
 
 void ModelHeroGround::S2CUpdateHeroGroundInfo(const heroGround::S2CUpdateHeroGroundInfo& msg) {
+    // A bought expansion is confirmed with the purchase text: the refusal's text would tell the player it failed.
     if (info && msg.info().expandtimes() > info->expandtimes()) ShowToast(Text::PurchaseDone);
     info = RecordIf(msg.has_info(), msg.info());
     onHeroGroundUpdate.Raise();

@@ -30,7 +30,7 @@ void ModelMission::S2CUpdateMission(const mission::S2CUpdateMission& msg) {
 
 void ModelMission::S2CUpdateHeroMission(const mission::S2CUpdateHeroMission& msg) {
     if (!data || !msg.has_heromission()) return;
-    KeyedList::ReplaceOrAppend(*data.Edit().mutable_heromissions(), &HeroMission::heroid, msg.heromission());
+    KeyedList::Replace(*data.Edit().mutable_heromissions(), &HeroMission::heroid, msg.heromission());
 }
 
 void ModelMission::S2CMissionFinish(const mission::S2CMissionFinish& msg) {

@@ -2,6 +2,7 @@
 
 #include "game/tables/AdvanAreaConfig.h"
 #include "game/tables/AdventureIds.h"
+#include "game/tables/HeroConfig.h"
 #include "game/tables/MonsterConfig.h"
 #include "server/adventure/Road.h"
 #include "server/adventure/RunHero.h"
@@ -9,11 +10,29 @@
 #include "server/core/Economy.h"
 #include "server/core/Events.h"
 #include "server/core/Features.h"
+#include "server/mail/Mail.h"
 
 namespace Server {
 namespace {
 
 bool CountsForArea(const Run& run) { return !run.info.isguide() && !run.info.istask(); }
+
+constexpr int kTextFirstVictory = 1703, kTextFirstVictoryLetter = 3181;
+constexpr int kTextChallengeWon = 3180, kTextChallengeLetter = 3182;
+
+// A letter of its own says what the gold is for, where the run's spoils would only have grown by it.
+void PostFirstVictory(Run& run, const AdvanAreaConfigItem& area) {
+    PostMail(run.session,
+             {kTextFirstVictory, kTextFirstVictoryLetter, {MakeStack(Currency::Gold, area.reward)}, {area.name}});
+}
+
+void PostChallengeWon(Run& run, const AdvanAreaConfigItem& area) {
+    const auto hero = HeroConfig::GetItem(run.heroId());
+    PostMail(run.session, {kTextChallengeWon,
+                           kTextChallengeLetter,
+                           {MakeStack(Currency::Gold, area.challengeReward)},
+                           {hero->name, area.name}});
+}
 
 adventure::AdventureLevelInfo& EditRecord(Run& run) {
     return FindOrAddById(run.session.Edit<stored::AdventureRecord>().mutable_areas(), run.info.id());
@@ -43,13 +62,13 @@ std::vector<int> RecordAreaWon(Run& run) {
     record.set_score(std::max(record.score(), run.info.score()));
     if (Contains(area->classChallence, run.heroId()) && !Contains(record.professions(), run.heroId())) {
         record.add_professions(run.heroId());
-        GainSpoils(run, MakeStack(Currency::Gold, area->challengeReward));
+        PostChallengeWon(run, *area);
     }
     PushAreas(run.session);
     run.session.Raise(AreaCleared{area->id, run.heroId(), firstTime});
     if (!firstTime) return {};
 
-    GainSpoils(run, MakeStack(Currency::Gold, area->reward));
+    PostFirstVictory(run, *area);
     for (int monsterId : area->unlockMonster) run.session.Raise(MonsterMet{monsterId});
     return area->unlockMonster;
 }

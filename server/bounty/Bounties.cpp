@@ -8,6 +8,7 @@
 #include "server/core/Economy.h"
 #include "server/core/Events.h"
 #include "server/core/Features.h"
+#include "server/core/Options.h"
 
 namespace Server {
 namespace {
@@ -98,6 +99,9 @@ void CountCompletion(Session& session, int kind) {
     session.Send(push);
 }
 
+// The board shows its pay as gold on the desktop and as diamonds on phones.
+Currency PayCurrency(const Session& session) { return session.options().mobile ? Currency::Diamond : Currency::Gold; }
+
 void PayReward(Session& session, const BountyWon& won) {
     task::TaskAdventure& fight = OpenFight(session, won.fight.tag);
     fight.set_isfinish(true);
@@ -106,7 +110,7 @@ void PayReward(Session& session, const BountyWon& won) {
     bonus.set_itemid(RandomTrainingItem(session));
     bonus.set_itemcount(kBonusItems);
 
-    Grant(session, Currency::Diamond, fight.reward().diamond());
+    Grant(session, PayCurrency(session), fight.reward().diamond());
     GrantItem(session, fight.reward().itemid(), fight.reward().count());
     GrantItem(session, bonus.itemid(), bonus.itemcount());
     session.Send(bonus);

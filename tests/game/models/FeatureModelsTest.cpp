@@ -144,13 +144,16 @@ TEST_F(FeatureModels, BountiesArePatchedAndWaitForTheRunToEnd) {
     EXPECT_DOES(model.C2SBeginTask(1), Toast(219));
 }
 
-TEST_F(FeatureModels, UnknownMissionsAndAchievementsAreDroppedButAHerosFirstCountIsKept) {
-    Push<mission::S2CMissionData>("data { missions { id: 1 } }");
+TEST_F(FeatureModels, UnknownMissionsHeroCountersAndAchievementsAreDropped) {
+    Push<mission::S2CMissionData>("data { missions { id: 1 } heroMissions { heroId: 102 count: 1 } }");
     Push<mission::S2CUpdateMission>("mission { id: 1 curValue: 2 }");
     Push<mission::S2CUpdateMission>("mission { id: 2 curValue: 9 }");
     Push<mission::S2CUpdateHeroMission>("heroMission { heroId: 101 count: 1 }");
+    Push<mission::S2CUpdateHeroMission>("heroMission { heroId: 102 count: 4 }");
     EXPECT_THAT(Keys(ModelMission::inst().data->missions(), &mission::Mission::curvalue), ElementsAre(2));
-    EXPECT_EQ(ModelMission::inst().GetHeroMissionCount(101), 1);
+    EXPECT_THAT(Keys(ModelMission::inst().data->heromissions(), &mission::HeroMission::heroid), ElementsAre(102));
+    EXPECT_EQ(ModelMission::inst().GetHeroMissionCount(101), 0);
+    EXPECT_EQ(ModelMission::inst().GetHeroMissionCount(102), 4);
 
     auto& achievements = ModelAchievement::inst();
     Push<achievement::S2CUpdateAchievementData>("data { achievements { id: 1 } achievements { id: 2 } }");

@@ -78,11 +78,14 @@ TEST_F(RunModels, PushesThatNeedARunOrItsRecordAreIgnoredWithoutOne) {
     Note(run().onUpdateInfo, "update");
     Note(run().onAdventureFailed, "failed");
     Note(fight().onBattleResult, "result");
+    Note(run().onAdventureResume, "resume");
+    Open("PanelAdventureResume");
     Push<S2CUpdateAdventureInfo>(WithCells({1}));
     Push<S2CResetCells>();
     Push<S2CAdventureWin>();
     Push<S2CAdventureFail>();
     Push<S2CAdventureResume>("result: true");
+    Push<S2CPauseAdventure>();
     Push<S2CEnterAdventure>();
     Push<S2CEnterAdventure>("errorCode: 3 " + WithCells({1}));
     Push<battle::S2CEnterBattle>();
@@ -95,6 +98,7 @@ TEST_F(RunModels, PushesThatNeedARunOrItsRecordAreIgnoredWithoutOne) {
     EXPECT_THAT(raised, IsEmpty());
     EXPECT_THAT(seen.afEvents, IsEmpty());
     EXPECT_EQ(GameStateManager::inst().currentState(), "Login");
+    EXPECT_TRUE(IsOpen("PanelAdventureResume"));
 }
 
 TEST_F(RunModels, ListenersHearOfTheEndWhileTheRunCanStillBeRead) {

@@ -220,6 +220,18 @@ TEST_F(ShippedData, FormatsHaveTheirValues) {
             EXPECT_NE(RuneUtil::GetRuneDesc(*rune, level), "") << rune->id << " at level " << level;
 }
 
+// A cell's option names on its button what it gives and what it takes, not only in its tip.
+TEST_F(ShippedData, AnOptionsButtonNamesEveryValueOfItsTip) {
+    const std::regex placeholder(R"(\{\d\})");
+    for (const std::string table : {"OptionsConfig", "Language/OptionsConfig"}) {
+        for (const auto& [id, row] : ReadSheet(table).rows) {
+            const std::string& tip = row.at("describe");
+            for (std::sregex_iterator value(tip.begin(), tip.end(), placeholder), end; value != end; ++value)
+                EXPECT_THAT(row.at("name1"), testing::HasSubstr(value->str())) << table << " " << id;
+        }
+    }
+}
+
 TEST_F(ShippedData, ParallelListsAreEquallyLong) {
     for (const std::string lists :
          {"DeckConfig cardId amount", "HerogrowConfig choupai mp", "MonsterConfig equipID equipAmount",

@@ -5,8 +5,10 @@
 #include "game/tables/DropConfig.h"
 #include "game/tables/FirstadvConfig.h"
 #include "game/tables/MonsterConfig.h"
+#include "game/tables/Text.h"
 #include "protocol/battle.pb.h"
 #include "protocol/guide.pb.h"
+#include "protocol/mail.pb.h"
 #include "protocol/mission.pb.h"
 #include "protocol/task.pb.h"
 #include "server/adventure/Missions.h"
@@ -56,7 +58,16 @@ TEST_F(Runs, AFirstVictoryPaysTheAreaAndTheChallengeOnceAndOpensTheNextArea) {
     const AdventureInfo run = first.Last<S2CUpdateAdventureInfo>().info();
     EXPECT_EQ(run.curfloor(), area->levelAmount);
     EXPECT_EQ(Info().gold() - goldBefore, GoldIn(run));
-    EXPECT_GT(GoldIn(run), area->reward + area->challengeReward);
+    std::map<std::string, std::pair<std::string, int>> letters;
+    const mail::S2CSendMail mailbox = first.Last<mail::S2CSendMail>();
+    for (const auto& letter : mailbox.mails())
+        if (!letter.isreceived() && letter.items_size() == 1 &&
+            letter.items(0).itemtype() == static_cast<int>(Server::StackType::Gold))
+            letters[letter.title()] = {letter.content(), letter.items(0).itemcount()};
+    ASSERT_TRUE(letters.contains(Text::Get(1703)) && letters.contains(Text::Get(3180)));
+    EXPECT_EQ(letters[Text::Get(1703)].second, area->reward);
+    EXPECT_EQ(letters[Text::Get(3180)].second, area->challengeReward);
+    EXPECT_THAT(letters[Text::Get(3180)].first, testing::HasSubstr(area->name));
     EXPECT_THAT(first.Last<S2CAdventureWin>().monsters(), testing::ElementsAreArray(area->unlockMonster));
     const AdventureLevelInfo record = first.Last<S2CAdventureLevel>().levelinfos(0);
     EXPECT_EQ(record.boss(), area->levelAmount);
@@ -67,7 +78,7 @@ TEST_F(Runs, AFirstVictoryPaysTheAreaAndTheChallengeOnceAndOpensTheNextArea) {
 
     Enter();
     const Answers second = PlayOn(Battles::Won);
-    EXPECT_LT(GoldIn(second.Last<S2CUpdateAdventureInfo>().info()), area->reward);
+    EXPECT_FALSE(second.Has<mail::S2CSendMail>());
     EXPECT_EQ(second.Last<S2CAdventureWin>().monsters_size(), 0);
     EXPECT_EQ(Enter(kFirstHero, kFirstArea + 1).Last<S2CEnterAdventure>().errorcode(), 0);
 }

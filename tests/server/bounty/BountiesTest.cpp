@@ -1,5 +1,6 @@
 #include "protocol/mainTask.pb.h"
 #include "protocol/task.pb.h"
+#include "server/adventure/Runs.h"
 #include "tests/server/adventure/RunTest.h"
 
 namespace {
@@ -30,11 +31,25 @@ TEST_F(Bounties, WinsPayOnceAndUnlockTheNextKind) {
         EXPECT_EQ(answers.Last<task::S2CUpdateTask>().count(), index + 1);
         EXPECT_TRUE(Begin(index).empty());
     }
-    EXPECT_EQ(Info().diamond(), 10 + 15 + 20);
+    EXPECT_EQ(Info().diamond(), 0) << "the desktop's board shows its pay as gold";
     EXPECT_EQ(Reconnect().Last<mainTask::S2CUpdateMainTaskData>().data().curmaintask().state(), 1) << "its kills count";
 
     EXPECT_TRUE(PassTime(kDay).Last<task::S2CUpdateTaskAdventure>().taskadventures().empty());
     EXPECT_TRUE(Accept(2));
+}
+
+TEST_F(Bounties, APayIsGoldOnTheDesktopAndDiamondsOnPhones) {
+    for (const bool mobile : {false, true}) {
+        options.mobile = mobile;
+        Restart();
+        SetBalance(Currency::Diamond, 0);
+        SetBalance(Currency::Gold, 0);
+        Accept(1);
+        Arrange([](Session& session) { session.Raise(BountyWon{{.tag = 0}}); });
+        const int pay = Board().taskadventures(0).reward().diamond();
+        EXPECT_EQ(std::pair(Info().gold(), Info().diamond()), mobile ? std::pair(0, pay) : std::pair(pay, 0));
+        PassTime(kDay);
+    }
 }
 
 TEST_F(Bounties, OneMayBeGivenUpEachDay) {

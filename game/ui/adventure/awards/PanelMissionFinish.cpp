@@ -8,35 +8,13 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Label.h"
 
-namespace {
-
-// Shorter while others wait, as the end of the battle that completed them takes the banner along.
-constexpr float kSecondsAlone = 5, kSecondsBeforeOthers = 2;
-
-}  // namespace
-
 void PanelMissionFinish::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
-    _notices.push({param.Get<mission::Mission>(0), param.Get<int>(1)});
-    if (_notices.size() == 1) Show(_notices.front());
-    RestartTimeout();
+    Show(param.Get<mission::Mission>(0), param.Get<int>(1));
 }
 
-void PanelMissionFinish::OnNext() {
-    if (_notices.size() <= 1) return OnClose();
-    _notices.pop();
-    Show(_notices.front());
-    RestartTimeout();
-}
-
-void PanelMissionFinish::RestartTimeout() {
-    _timeout.Stop();
-    _timeout = Routines::After(*this, _notices.size() > 1 ? kSecondsBeforeOthers : kSecondsAlone, [this] { OnNext(); });
-}
-
-void PanelMissionFinish::Show(const Notice& notice) {
+void PanelMissionFinish::Show(const mission::Mission& mission, int heroId) {
     banner->Play("Appear");
-    const auto& [mission, heroId] = notice;
     const auto hero = HeroConfig::GetItem(heroId);
     const auto row = MissionConfig::GetItem(mission.id());
     anim->Play(hero ? hero->anim : "");
@@ -49,5 +27,4 @@ void PanelMissionFinish::Show(const Notice& notice) {
 void PanelMissionFinish::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
     BIND_FIELDS(banner, anim, textHeroName, textMissionName, textDesc, textGold);
-    BIND_ACTIONS(OnNext);
 }

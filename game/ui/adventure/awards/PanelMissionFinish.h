@@ -1,7 +1,5 @@
-// Announces the missions that a hero has just completed, one after the other, and then leaves.
+// Announces the mission that a hero has just completed, until the player closes it.
 #pragma once
-
-#include <queue>
 
 #include "framework/ui/UIPanel.h"
 #include "protocol/mission.pb.h"
@@ -12,23 +10,14 @@ class Label;
 
 class PanelMissionFinish : public UIPanel {
 public:
-    // Takes the mission::Mission and the hero's id.
+    // Takes the mission::Mission and the hero's id. A second notice while one is on show takes its place.
     void OnOpen(const Params& param) override;
     void Describe(Schema& schema) const override;
 
 private:
-    struct Notice {
-        mission::Mission mission;
-        int heroId;
-    };
-
-    void Show(const Notice& notice);
-    void RestartTimeout();
-    void OnNext();
+    void Show(const mission::Mission& mission, int heroId);
 
     Handle<Animator> banner;
     Handle<AnimationPlayer> anim;
     Handle<Label> textHeroName, textMissionName, textDesc, textGold;
-    std::queue<Notice> _notices;  // the first is the one on show
-    RoutineHandle _timeout;
 };

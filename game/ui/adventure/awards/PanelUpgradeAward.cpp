@@ -29,12 +29,12 @@ void PanelUpgradeAward::AddListeners() {
 }
 
 void PanelUpgradeAward::Pick(int cardId) {
-    if (_offered) return;
     ModelAdventure::inst().C2SAdventureUpgradeAward(cardId);
     OnClose();
 }
 
-// The request names no choice, so a second click would spend the next award unseen.
+// The request names no choice, so a second click would spend the next award unseen. The cards stay to take, for
+// the server may refuse the offering.
 void PanelUpgradeAward::OnOfferingClick() {
     if (ModelGuide::inst().IsInGuide() || std::exchange(_offered, true)) return;
     ModelAdventure::inst().C2SAdventureOffering();

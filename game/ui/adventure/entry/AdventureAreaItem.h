@@ -8,7 +8,8 @@ class Label;
 
 class AdventureAreaItem : public Component {
 public:
-    // A place without an area is hidden.
+    // A place without an area is hidden: kept as it was, the last page would go on showing areas of the page
+    // before, which could be clicked and never entered.
     void Init(int areaId);
     void Describe(Schema& schema) const override;
 

@@ -13,6 +13,7 @@
 void UIViewHeroInfo::RefreshHeroInfo(int heroId) {
     _selectHeroId = heroId;
     const auto row = HeroConfig::Find(heroId);
+    // Without a hero, no figure is left from the one shown before, and there is no growth to preview.
     heroAnim->Play(row ? row->anim : "");
     heroname->SetText(row ? row->name : "");
     btnDetail->SetActive(bool(row));

@@ -33,6 +33,7 @@ void PanelRuneBoxBuy::OnCreate() {
     btnBuy->onClick.Subscribe(this, &PanelRuneBoxBuy::OnBuyClick);
 }
 
+// The price turns red once the purse no longer covers it, a purchase included.
 void PanelRuneBoxBuy::AddListeners() {
     ModelPlayer::inst().onCoinUpdate.Subscribe(this, [this] { SetCount(_count); });
 }
@@ -47,6 +48,7 @@ void PanelRuneBoxBuy::OnOpen(const Params& param) {
 void PanelRuneBoxBuy::OnSelectBox(int index) {
     _cfg = PackConfig::list()[index];
     textName->SetText(_cfg->name);
+    // A line that this box lacks is cleared, so that none is left over from the box chosen before.
     for (size_t line = 0; line < textDesc.size(); ++line)
         textDesc[line]->SetText(line < _cfg->desc.size() ? _cfg->desc[line] : "");
     Log::Info("_cfg.length::{0}", _cfg->desc.size());

@@ -114,6 +114,7 @@ void PanelRuneStone::RefreshInfo(Record<RuneStoneInfo> stone) {
     textLevel->SetText(Format("Lv{0}/{1}", level, RuneRules::MaxLevel(rune->id)));
     imgExp->SetFillAmount(canGrow ? ShareOfLevel(*stone, stone->exp()) : 1);
     textDescCur->SetText(RuneUtil::GetRuneDesc(*rune, level));
+    // The server merges nothing into a stone at its top level.
     btnUpgrade->SetUsable(canGrow);
     nextLevel->SetActive(canGrow);
     if (!canGrow) return;

@@ -48,6 +48,7 @@ void PanelRuneStoneUpgrade::OnClose() {
 
 void PanelRuneStoneUpgrade::OnTagClick(int index) {
     SetSort(index, /*descending=*/false);
+    // The materials go back to the list, so the inventory's preview is told: it must not go on adding them up.
     _selectList.clear();
     OnMaterialsChanged(/*stayPage=*/false);
 }

@@ -19,7 +19,7 @@ constexpr Color kWantedName{0xA2 / 255.f, 0x43 / 255.f, 0x3D / 255.f};
 // Which item the bonus will be is known only once the fight is won.
 constexpr const char* kBonusPicture = "UI/Sprites/item/999.png";
 constexpr int kBonusCount = 5;
-constexpr int kTextPayTip = 3075, kTextBonusTip = 3076;
+constexpr int kTextPaidInDiamonds = 3075, kTextPaidInGold = 3183, kTextBonusTip = 3076;
 
 }  // namespace
 
@@ -36,9 +36,11 @@ void UIViewTaskMainItem::Init(const task::TaskAdventure& info) {
 }
 
 void UIViewTaskMainItem::ShowRewards(const task::TaskReward& reward) {
-    const int coin = Application::isMobile() ? GameConst::Coin::Diamond : GameConst::Coin::Gold;
+    const bool isMobile = Application::isMobile();
+    const int coin = isMobile ? GameConst::Coin::Diamond : GameConst::Coin::Gold;
+    const int payTip = isMobile ? kTextPaidInDiamonds : kTextPaidInGold;
     const BountyRewardRow::Entry entries[] = {
-        {{CoinSpritePath(coin), Tip::String(Text::Get(kTextPayTip))}, reward.diamond()},
+        {{CoinSpritePath(coin), Tip::String(Text::Get(payTip))}, reward.diamond()},
         {Reward::OfItem(GameConst::ItemType::Item, reward.itemid()), reward.count()},
         {{kBonusPicture, Tip::String(Text::Get(kTextBonusTip))}, kBonusCount},
     };

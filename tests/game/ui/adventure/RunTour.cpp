@@ -70,6 +70,21 @@ TEST_P(RunTour, Map) {
     Snap("PanelAdventureMain-materials");
 }
 
+TEST_P(RunTour, Options) {
+    constexpr int kManaCrystal = 1019, kGambler = 1021;
+    StartSeasonedRun();
+    SetRow({{CellId::CursedChest}, {CellId::Tailor}, {kManaCrystal}});
+    for (int position = 0; position < 3; ++position) {
+        Select(position);
+        Snap(Format("PanelAdventureMain-options{0}", position));
+    }
+    SetRow({{kGambler}, {CellId::Alchemist}, {CellId::TreasureChest}});
+    for (int position = 0; position < 3; ++position) {
+        Select(position);
+        Snap(Format("PanelAdventureMain-options{0}", position + 3));
+    }
+}
+
 TEST_P(RunTour, Cards) {
     StartSeasonedRun();
     SetRow({{CellId::Merchant}, {CellId::Blacksmith}, {CellId::Tavern}});
@@ -102,6 +117,9 @@ TEST_P(RunTour, AwardsAndMissions) {
         AdvanceMission(run, static_cast<Server::MissionId>(missions[1].id()), missions[1].targetvalue() / 2);
     });
     Snap("PanelMissionFinish");
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 70 }");
+    Wait(0.5f);
+    Snap("PanelMissionFinish-longest");
     Click("PanelMissionFinish/btnClose");
     Click("PanelAdventureMain/btnMission");
     Snap("PanelMission");

@@ -154,9 +154,13 @@ TEST_F(WholeRun, ANewPlayerWinsTheFirstAreaAndTakesItsHeroToTheDungeonAndTheLadd
     const std::string score = TextOf("PanelAdventureVictory/textScore");
     Click("PanelAdventureVictory/btnSure");
     WaitForState(GameState::Main);
-    EXPECT_GT(ModelPlayer::inst().info->gold(), gold + AdvanAreaConfig::GetItem(kFirstAreaId)->reward);
-
     Click("PanelHeroGroundSave/btnSave");
+    Click("PanelMain/btnMail");
+    EXPECT_THAT(TextsOf("PanelMail/tagList"), testing::Contains(Text::Get(1703)));
+    Click("PanelMail/btnReceiveAll");
+    WaitFor("PanelMail/btnReceived");
+    EXPECT_GT(ModelPlayer::inst().info->gold(), gold + AdvanAreaConfig::GetItem(kFirstAreaId)->reward);
+    Click("PanelMail/btnClose");
     Click("PanelMain/btnAdventure");
     EXPECT_EQ(Text::Get(Text::ScorePrefix) + TextOf("PanelAdventure/textTotalScore"), score);
     EXPECT_EQ(TextOf("PanelAdventure/textAreaName"), AdvanAreaConfig::GetItem(kFirstAreaId + 1)->name);

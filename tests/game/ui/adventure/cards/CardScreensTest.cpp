@@ -188,6 +188,25 @@ TEST_F(RunCards, TheMapShowsWhatAnOfferingPaysOnlyOnceTheRouletteStops) {
     EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins + 40));
 }
 
+TEST_F(RunCards, AnOfferingThatIsRefusedLeavesTheCardsToTake) {
+    Change(Server::OfferAward);
+    const TableStore::Contents shipped = *XianjiConfig::store().contents();
+    const auto locked = XianjiConfig::First([](const XianjiConfigItem& row) { return row.building > 101; });
+    TableStore::Contents lockedOnly;
+    lockedOnly.Add(locked->id, XianjiConfig::store().Find(locked->id));
+    XianjiConfig::store().Replace(lockedOnly);
+    Click("PanelUpgradeAward/btnOffering");
+    Wait(0.5f);
+    XianjiConfig::store().Replace(shipped);
+    EXPECT_FALSE(IsOpen("PanelOffering"));
+
+    const int cardId = Run().upgradechoice(0).cards(0), copies = Copies(cardId);
+    Click("PanelUpgradeAward/btnPickUp");
+    Step();
+    EXPECT_EQ(Copies(cardId), copies + 1);
+    EXPECT_FALSE(IsOpen("PanelUpgradeAward"));
+}
+
 TEST_F(RunCards, ARouletteWithoutAResultCanBeClosedAndDoesNotFollowThePlayerHome) {
     Change(Server::OfferAward);
     const auto locked = XianjiConfig::First([](const XianjiConfigItem& row) { return row.building > 101; });

@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/models/ModelGuide.h"
 #include "game/tables/AdvanAreaConfig.h"
+#include "game/tables/MissionConfig.h"
 #include "game/tables/OptionsConfig.h"
 #include "game/tables/Text.h"
 #include "game/tables/TutorialConfig.h"
@@ -229,17 +230,42 @@ TEST_F(RunMap, TheComingCellsAndTheNewsNeverCoverEachOther) {
     EXPECT_EQ(NodeAt("PanelAdventureMain/news").screenRect(), beside);
 }
 
-TEST_F(RunMap, MissionsThatEndTogetherAreAnnouncedInTurn) {
+TEST_F(RunMap, AFinishedMissionStaysUntilClosedAndCoversNothingOfTheMap) {
     StartRun();
-    for (const int gold : {10, 20, 30})
-        Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 1 gold: " + ToText(gold) + " }");
-    Wait(1);
+    DropMissions();
+    SetRow({{CellId::Well}, {CellId::Alchemist}, {.monsterId = kSlime}});
+    Change([](Server::Run& run) { run.info.mutable_abilityinfo()->set_ablilityid(AbilityId::Foresight); });
+    Click("PanelAdventureMain/ability");
+    Change([](Server::Run& run) {
+        AddCoins(run, 12);
+        Hurt(run, 20);
+        GainCard(run, kIronSword);
+        GainRune(run);
+    });
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 1 gold: 10 }");
+    Wait(30);
     EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "10");
-    Click("PanelMissionFinish/btnClose");
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 20 }");
+    Wait(1);
     EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "20");
-    Wait(2.5f);
-    EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "30");
-    Wait(5);
+    EXPECT_EQ(TextOf("PanelMissionFinish/textMissionName"), MissionConfig::GetItem(9)->name);
+
+    const Rect banner = NodeAt("PanelMissionFinish/banner").screenRect();
+    std::vector<std::string> covered;
+    const auto check = [&](const std::string& path) {
+        if (banner.Overlaps(NodeAt(path).screenRect())) covered.push_back(path);
+    };
+    for (const std::string path : {"header", "news", "previewCells", "road", "ability", "btnBag"})
+        check("PanelAdventureMain/" + path);
+    for (int position = 0; position < 3; ++position) {
+        Select(position);
+        check(CellAt(position));
+        for (int option = 0; option < ShownChildren(CellAt(position) + "/optionList"); ++option)
+            check(Format("{0}/option[{1}]", CellAt(position), option));
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+
+    Click("PanelMissionFinish/btnClose");
     EXPECT_FALSE(IsOpen("PanelMissionFinish"));
 }
 

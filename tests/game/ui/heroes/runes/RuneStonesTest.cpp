@@ -172,6 +172,9 @@ TEST_F(RuneScreens, ThePickerCallsBackOnlyForWhatThePlayerTaps) {
     Click("stone[2]");
     EXPECT_THAT(chosen, ElementsAre(3));
     EXPECT_TRUE(Heard("open"));
+    // The slot is empty now: no later order offers to take its old stone off.
+    Click("tagLevel");
+    EXPECT_FALSE(IsShown("btnSelect"));
 }
 
 TEST_P(ScreenTour, RuneStones) {
