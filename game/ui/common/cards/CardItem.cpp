@@ -152,6 +152,7 @@ void CardItem::OnDrag(const PointerEvent& event) {
 
 void CardItem::OnEndDrag(const PointerEvent&) {
     if (!std::exchange(_beginDrag, false)) return;
+    // Back among its list's items, which it must scroll and lay out with, rather than left behind in the drag layer.
     node().SetParent(*_home, Keep::WorldPlacement);
     node().SetSiblingIndex(_index);
     if (_pausedLayout) _pausedLayout->SetEnabled(true);
