@@ -13,9 +13,7 @@ Record<heroGround::GroundHero> ModelHeroGround::GetHero(int index) const { retur
 
 int ModelHeroGround::GetGroundCount() const { return Value::HeroGroundCapacity(info->expandtimes()); }
 
-int ModelHeroGround::GetExpandCost() const {
-    return static_cast<int>(CampaignPrice::NextExpansion(info->expandtimes()));
-}
+int64_t ModelHeroGround::GetExpandCost() const { return CampaignPrice::NextExpansion(info->expandtimes()); }
 
 void ModelHeroGround::C2SExpandHeroGround() {
     if (Require(ModelPlayer::inst().info->diamond() >= GetExpandCost(), Text::CannotAfford))
