@@ -125,6 +125,17 @@ TEST_P(RunTour, AwardsAndMissions) {
     Snap("PanelMission");
 }
 
+TEST_P(RunTour, MissionInBattle) {
+    StartSeasonedRun();
+    SetRow({{.monsterId = kWolf}});
+    ClickOption(0);
+    WaitForState(GameState::Battle);
+    Wait(3);
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 70 }");
+    Wait(0.5f);
+    Snap("PanelMissionFinish-battle");
+}
+
 TEST_P(RunTour, Victory) {
     StartSeasonedRun();
     SetRow({{CellId::WayHome}});
