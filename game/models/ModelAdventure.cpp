@@ -15,6 +15,7 @@
 #include "game/tables/AdventureIds.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/XianjiConfig.h"
+#include "platform/base/Math.h"
 
 using adventure::CellInfo;
 
@@ -101,7 +102,7 @@ void ModelAdventure::NoteGains(const adventure::AdventureInfo& next) {
         isLevelUp = true;
         isAddHp = false;
     }
-    if (next.coin() != adventureInfo->coin()) addCoint = static_cast<int>(int64_t{next.coin()} - adventureInfo->coin());
+    if (next.coin() != adventureInfo->coin()) addCoint = Saturated(int64_t{next.coin()} - adventureInfo->coin());
 }
 
 void ModelAdventure::TrackRun(std::string_view eventPattern) const {
@@ -129,13 +130,13 @@ Record<adventure::AdventureLevelInfo> ModelAdventure::GetLevelInfo(int id) const
 int ModelAdventure::GetTotalScore() const {
     int64_t total = 0;
     for (const auto& [id, progress] : _levelInfoMap) total += progress.score();
-    return static_cast<int>(total);
+    return Saturated(total);
 }
 
 int ModelAdventure::GetCardCount() const {
     int64_t total = 0;
     for (const auto& card : adventureInfo->cardinfos()) total += card.count();
-    return static_cast<int>(total);
+    return Saturated(total);
 }
 
 bool ModelAdventure::IsOfferingUnlock(const XianjiConfigItem& cfg) const {

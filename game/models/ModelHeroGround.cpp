@@ -13,9 +13,7 @@ Record<heroGround::GroundHero> ModelHeroGround::GetHero(int index) const { retur
 
 int ModelHeroGround::GetGroundCount() const { return Value::HeroGroundCapacity(info->expandtimes()); }
 
-int ModelHeroGround::GetExpandCost() const {
-    return static_cast<int>(CampaignPrice::NextExpansion(info->expandtimes()));
-}
+int64_t ModelHeroGround::GetExpandCost() const { return CampaignPrice::NextExpansion(info->expandtimes()); }
 
 void ModelHeroGround::C2SExpandHeroGround() {
     if (Require(ModelPlayer::inst().info->diamond() >= GetExpandCost(), Text::CannotAfford))
@@ -33,6 +31,7 @@ void ModelHeroGround::C2SSaveGroundHero(bool isSave) {
 }
 
 void ModelHeroGround::S2CUpdateHeroGroundInfo(const heroGround::S2CUpdateHeroGroundInfo& msg) {
+    // A bought expansion is confirmed with the purchase text: the refusal's text would tell the player it failed.
     if (info && msg.info().expandtimes() > info->expandtimes()) ShowToast(Text::PurchaseDone);
     info = RecordIf(msg.has_info(), msg.info());
     onHeroGroundUpdate.Raise();

@@ -17,7 +17,7 @@ public:
     Record<heroGround::GroundHero> GetHero(int index) const;
     int GetGroundCount() const;
     // In diamonds.
-    int GetExpandCost() const;
+    int64_t GetExpandCost() const;
 
     void C2SExpandHeroGround();
     void C2SDeleteHeroGround(int index);

@@ -15,6 +15,7 @@
 #include "game/tables/MercenaryConfig.h"
 #include "game/tables/PackConfig.h"
 #include "game/tables/ShopPrice.h"
+#include "platform/base/Math.h"
 #include "protocol/Codes.h"
 
 using item::ItemInfo;
@@ -90,7 +91,7 @@ void ModelPlayer::S2CUpdatePlayerCoin(const player::S2CUpdatePlayerCoin& msg) {
 }
 
 void ModelPlayer::S2CChargeSuccess(const player::S2CChargeSuccess& msg) {
-    info.Edit().set_diamond(static_cast<int>(int64_t{info->diamond()} + msg.diamond()));
+    info.Edit().set_diamond(Saturated(int64_t{info->diamond()} + msg.diamond()));
     onCoinUpdate.Raise();
 }
 
@@ -140,7 +141,7 @@ int ModelPlayer::GetBuildingGold() const {
     for (const auto& building : info->buildings())
         if (const auto row = BuildingConfig::GetItem(building.id()))
             total += BuildingRules::WaitingGold(building, *row, now);
-    return static_cast<int>(total);
+    return Saturated(total);
 }
 
 void ModelPlayer::C2SUnlockBuilding(int id) { Send<player::C2SUnlockBuilding>(id); }

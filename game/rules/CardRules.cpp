@@ -7,6 +7,7 @@
 #include "game/rules/ChooseCardRule.h"
 #include "game/tables/BattleUtil.h"
 #include "game/tables/CardConfig.h"
+#include "platform/base/Math.h"
 
 namespace CardRules {
 
@@ -35,7 +36,7 @@ bool IsLastInHand(const BattlePlayer& player, const BattleHandCard& card) {
     return !player.handcards().empty() && player.handcards().rbegin()->guid() == card.guid();
 }
 
-int CostUnderToken(int cost, const battle::BattleToken& token, int cardType) {
+int64_t CostUnderToken(int64_t cost, const battle::BattleToken& token, int cardType) {
     switch (token.tokenid()) {
         case TokenId::Chill: return cost + token.intparam();
         case TokenId::Clarity: return cardType == CardKind::Action ? 0 : cost;
@@ -44,7 +45,7 @@ int CostUnderToken(int cost, const battle::BattleToken& token, int cardType) {
     }
 }
 
-int CostUnderEquipment(int cost, int equipId, const Side& side, const BattleHandCard& card) {
+int64_t CostUnderEquipment(int64_t cost, int equipId, const Side& side, const BattleHandCard& card) {
     const auto valueIf = [equipId](bool applies) { return applies ? WholeValue(equipId) : 0; };
     switch (equipId) {
         case CardId::SwiftBoots:
@@ -58,10 +59,25 @@ int CostUnderEquipment(int cost, int equipId, const Side& side, const BattleHand
     }
 }
 
+// The tokens' counts and the card's own change are the server's and may be any int, so the sum is kept in 64 bits,
+// which no list that a message can hold carries past its ends.
+int64_t WholeCost(const Side& side, const BattleHandCard& card) {
+    if (card.isfixedcost()) return card.addcost();
+    const auto row = CardConfig::GetItem(card.cardid());
+    if (!row) return 0;
+
+    int64_t cost = row->cost;
+    for (const auto& token : side.self.tokens()) cost = CostUnderToken(cost, token, row->type);
+    for (const auto& equip : side.self.equips()) cost = CostUnderEquipment(cost, equip.cardid(), side, card);
+    if (card.cardid() == CardId::LastStand) cost += side.self.handcards_size() - 1;
+    if (card.cardid() == CardId::BoneColossus) cost -= side.self.graveyardcards_size();
+    return cost + card.addcost();
+}
+
 bool IsFreeToAct(const Side& side, const BattleHandCard& card) {
     const int type = TypeOf(card.cardid());
     if (type == 0 || type == CardKind::Curse || !side.self.isinturn()) return false;
-    const int cost = Cost(side, card);
+    const int64_t cost = WholeCost(side, card);
     if (cost > side.self.mp()) return false;
     if (std::ranges::count(side.self.equips(), card.guid(), &BattleHandCard::guid) > 0) return false;
     if (cost != 0 && HasToken(side.self, TokenId::Silence)) return false;
@@ -122,18 +138,7 @@ Side Side::Of(const battle::BattleInfo& battle, int index) {
     return {battle, battle.players(index), battle.players(1 - index)};
 }
 
-int Cost(const Side& side, const BattleHandCard& card) {
-    if (card.isfixedcost()) return card.addcost();
-    const auto row = CardConfig::GetItem(card.cardid());
-    if (!row) return 0;
-
-    int cost = row->cost;
-    for (const auto& token : side.self.tokens()) cost = CostUnderToken(cost, token, row->type);
-    for (const auto& equip : side.self.equips()) cost = CostUnderEquipment(cost, equip.cardid(), side, card);
-    if (card.cardid() == CardId::LastStand) cost += side.self.handcards_size() - 1;
-    if (card.cardid() == CardId::BoneColossus) cost -= side.self.graveyardcards_size();
-    return cost + card.addcost();
-}
+int Cost(const Side& side, const BattleHandCard& card) { return Saturated(WholeCost(side, card)); }
 
 CostState CompareCost(int cardId, int cost) {
     const auto row = CardConfig::GetItem(cardId);

@@ -21,7 +21,7 @@ struct Side {
 // How a cost compares with the table's.
 enum class CostState { Equal = 0, Lower = 1, Higher = 2 };
 
-// It may be negative. A card without a table row costs 0.
+// It may be negative, and stops at the ends of an int. A card without a table row costs 0.
 int Cost(const Side& side, const battle::BattleHandCard& card);
 CostState CompareCost(int cardId, int cost);
 

@@ -1,6 +1,5 @@
 #include "game/tables/RuneUtil.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "game/tables/AtLevel.h"
@@ -8,6 +7,7 @@
 #include "game/tables/RuneLevelConfig.h"
 #include "game/tables/ValueText.h"
 #include "platform/base/Log.h"
+#include "platform/base/Math.h"
 
 namespace {
 
@@ -43,5 +43,5 @@ int RuneUtil::GetRuneExp(int runeId, int level, int exp) {
     int64_t total = int64_t{table->composeExp} + exp;
     for (int passed = 1; passed < level && RuneLevelConfig::CostColumn(*table, passed); ++passed)
         total += GetRuneMaxExp(*table, passed);
-    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    return Saturated(total);
 }

@@ -1,16 +1,11 @@
 #include "game/tables/Value.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "game/tables/ValueConfig.h"
+#include "platform/base/Math.h"
 
 namespace Value {
-namespace {
-
-int Saturated(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
-}  // namespace
 
 int Int(int id) {
     const auto row = ValueConfig::GetItem(id);

@@ -14,6 +14,10 @@ T Lerp(const T& from, const T& to, float share) {
     return from + (to - from) * share;
 }
 
+// A sum or product worked out in 64 bits, brought back into an int at the nearer end of its range. The server's
+// numbers may be any, and no count of them that a message can hold carries a 64-bit sum past its ends.
+constexpr int Saturated(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
 // How full a bar is; one whose maximum is 0 is empty.
 inline float Share(double value, double maximum) {
     return maximum > 0 ? static_cast<float>(std::clamp(value / maximum, 0.0, 1.0)) : 0.f;

@@ -9,8 +9,14 @@
 #include "game/core/GameStateManager.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelBattle.h"
+#include "game/rules/BattleEventType.h"
+#include "game/rules/CardIds.h"
 #include "game/tables/AdventureIds.h"
+#include "game/tables/RuneConfig.h"
+#include "game/tables/SkillConfig.h"
+#include "game/ui/battle/screen/PanelBattle.h"
 #include "game/ui/heroes/hero/HeroCallback.h"
+#include "protocol/login.pb.h"
 #include "server/battle/Battles.h"
 #include "tests/robustness/MessageForger.h"
 #include "tests/support/Duelist.h"
@@ -356,5 +362,182 @@ TEST_F(HostileBattle, ListsAsLongAsAFrameHoldsAreCutBeforeTheScreenLaysOutACardF
     WaitForState(GameState::Battle);
     for (const auto& player : ModelBattle::inst().battleInfo->players()) EXPECT_LE(player.handcards_size(), 200);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace CardId;
+
+// Cards whose cost or use reads a number of the battle, and plain ones.
+constexpr int kCards[] = {100001,    100004,   100007,     LastStand, BoneColossus, Flurry,   Desperation,
+                          SoulStorm, EvenKeel, OddStagger, Execute,   MirrorMatch,  Doomsday, Flourish,
+                          Regroup,   EchoCast, Boomerang,  Crescendo, Hex};
+// The equipment that changes costs.
+constexpr int kEquipment[] = {SwiftBoots, ArcaneQuiver, FocusCrystal, HeavyPlate, GiantsMaul, TrickSleeve, WorldAtlas};
+constexpr int kTokens[] = {TokenId::Chill, TokenId::Clarity, TokenId::Haste,  TokenId::Silence,
+                           TokenId::Souls, TokenId::Burn,    TokenId::Stealth};
+constexpr int kBattleTypes[] = {0, 1, 2, 999};
+constexpr int kMonster = 1001;
+// Besides the field in question, any other int32 of the battle takes an end now and then, so that ends meet.
+constexpr size_t kOtherEndsOneIn = 12;
+
+// Every int32 of a battle, those of the cards, tokens, skills and runes of both sides above all, takes each end of the
+// int32 range in turn, while the battle screen works out what each card costs and whether it can be played.
+class HostileNumbers : public GameTest, public testing::WithParamInterface<unsigned> {
+protected:
+    HostileNumbers() : forger(GetParam(), "S2CBattle"), dice(GetParam()) {}
+
+    int Below(size_t limit) { return static_cast<int>(dice() % limit); }
+    template <class Range>
+    auto OneOf(const Range& values) {
+        return *std::next(std::begin(values), Below(std::size(values)));
+    }
+
+    // Plausible numbers, from the seed.
+    battle::BattleInfo Battle() {
+        battle::BattleInfo battle;
+        battle.set_type(OneOf(kBattleTypes));
+        battle.set_turn(1 + Below(9));
+        for (int index = 0; index < 2; ++index) FillSide(*battle.add_players(), index);
+        for (size_t count = Below(3); count > 0; --count) *battle.add_battlecards() = Card(OneOf(kCards), Below(2));
+        return battle;
+    }
+
+    // The same battle, in place, as a server's changes: every card shown works out its cost and use again, and the
+    // hand does once more when the changes have been played.
+    battle::S2CBattleEvent Changes(const battle::BattleInfo& battle) const {
+        battle::S2CBattleEvent changes;
+        const auto change = [&](BattleEventType type, int side, std::initializer_list<int> values = {}) {
+            battle::BattleEvent& event = *changes.add_evts();
+            event.set_type(static_cast<int>(type));
+            event.set_intparam(side);
+            for (const int value : values) event.add_intarrayparam(value);
+            return &event;
+        };
+        for (const battle::BattlePlayer& side : battle.players()) {
+            const int index = side.index();
+            change(BattleEventType::RefreshDeck, index)->mutable_deckcards()->CopyFrom(side.deckcards());
+            for (const auto& card : side.handcards())
+                *change(BattleEventType::UpdateHandCard, index)->mutable_handcard() = card;
+            for (const auto& card : side.equips())
+                *change(BattleEventType::UpdateEquip, index)->mutable_handcard() = card;
+            for (const auto& token : side.tokens())
+                change(BattleEventType::UpdateToken, index, {index, token.tokenid(), token.intparam()});
+            for (const auto& skill : side.skills())
+                *change(BattleEventType::UpdateSkill, index)->mutable_skill() = skill;
+            change(BattleEventType::ChangeSkill, index)->mutable_skills()->CopyFrom(side.skills());
+            for (const auto& rune : side.runes()) *change(BattleEventType::UpdateRune, index)->mutable_rune() = rune;
+            change(BattleEventType::UpdateGraveyard, index)->mutable_intarrayparam()->CopyFrom(side.graveyardcards());
+            change(BattleEventType::UpdateMaxHp, index, {index, side.hpmax()});
+            change(BattleEventType::UpdateHp, index, {index, side.hp()});
+            change(BattleEventType::UpdateMaxMp, index, {index, side.mpmax()});
+            change(BattleEventType::UpdateMp, index, {index, side.mp()});
+        }
+        for (const auto& card : battle.battlecards())
+            *change(BattleEventType::UpdateBattleCard, 0)->mutable_handcard() = card;
+        change(BattleEventType::SwitchTurn, ModelBattle::SELF_PLAYER_INDEX);
+        return changes;
+    }
+
+    // The screen is built again from the battle that the server sent before its answer to a reconnection.
+    void Reconnect(const battle::BattleInfo& battle) {
+        const Handle<PanelBattle> before = PanelManager::inst().GetPanel<PanelBattle>();
+        battle::S2CBattleInfo sent;
+        *sent.mutable_info() = battle;
+        Push(sent);
+        Push<login::S2CReconnect>();
+        EXPECT_FALSE(before) << "the screen was not built again";
+    }
+
+    // Until the changes have been played, which a bad number must not hold up, and without an error but for a refusal.
+    void PlayThrough() {
+        WaitUntil(
+            [] {
+                const auto screen = PanelManager::inst().GetPanel<PanelBattle>();
+                return screen && screen->isIdle();
+            },
+            "the changes to be played");
+        Step();
+        // A screen that looks up a row by an id that it was sent logs the miss, and blanks what would show it.
+        log.Take("find error ");
+        // So does a side that waits for a choice asked by a card that is not in play.
+        log.Take("can't find card guid ");
+        for (const std::string& line : log.Errors()) ADD_FAILURE() << "error: " << line;
+        log.Clear();
+    }
+
+    MessageForger forger;
+    std::mt19937 dice;
+
+private:
+    void FillSide(battle::BattlePlayer& side, int index) {
+        side.set_index(index);
+        index == 0 ? side.set_heroid(101 + Below(15)) : side.set_monsterid(kMonster);
+        side.set_hpmax(100);
+        side.set_hp(1 + Below(100));
+        side.set_mpmax(10);
+        side.set_mp(Below(11));
+        side.set_level(1 + Below(20));
+        side.set_isinturn(index == ModelBattle::SELF_PLAYER_INDEX);
+        for (size_t count = 3 + Below(5); count > 0; --count) *side.add_handcards() = Card(OneOf(kCards), index);
+        for (size_t count = 2 + Below(5); count > 0; --count) *side.add_deckcards() = Card(OneOf(kCards), index);
+        for (size_t count = 1 + Below(3); count > 0; --count) *side.add_equips() = Card(OneOf(kEquipment), index);
+        *side.add_items() = Card(OneOf(kCards), index);
+        for (size_t count = Below(12); count > 0; --count) side.add_graveyardcards(OneOf(kCards));
+        std::vector<int> tokens(std::begin(kTokens), std::end(kTokens));
+        std::shuffle(tokens.begin(), tokens.end(), dice);
+        for (size_t count = 1 + Below(tokens.size()); count > 0; --count) {
+            battle::BattleToken& token = *side.add_tokens();
+            token.set_tokenid(tokens[count - 1]);
+            token.set_intparam(1 + Below(5));
+        }
+        for (size_t count = 1 + Below(3); count > 0; --count) {
+            battle::BattleSkill& skill = *side.add_skills();
+            skill.set_skillid(OneOf(SkillConfig::list())->id);
+            skill.set_cooldown(Below(3));
+        }
+        battle::BattleRune& rune = *side.add_runes();
+        rune.set_runeid(OneOf(RuneConfig::list())->id);
+        rune.set_level(1 + Below(5));
+        rune.set_cooldown(Below(3));
+    }
+
+    battle::BattleHandCard Card(int cardId, int owner) {
+        battle::BattleHandCard card;
+        card.set_cardid(cardId);
+        card.set_guid(++_guid);
+        card.set_ownerindex(Below(8) == 0 ? 1 - owner : owner);
+        card.set_addcost(Below(5) - 2);
+        card.set_isfixedcost(Below(6) == 0);
+        card.set_istemp(Below(4) == 0);
+        card.set_property(Below(3) == 0 ? Element::Steel + Below(9) : 0);
+        card.set_multiple(Below(4) == 0 ? 1 : 0);
+        return card;
+    }
+
+    int _guid = 0;
+};
+
+TEST_P(HostileNumbers, AtTheEndsOfAnIntLeaveEveryCostAndUseWorkedOut) {
+    SignIn();
+    battle::S2CEnterBattle enter;
+    *enter.mutable_info() = Battle();
+    Push(enter);
+    WaitForState(GameState::Battle);
+    for (const auto* field : MessageForger::Int32FieldsWithin(battle::BattleInfo::descriptor()))
+        for (const int32_t end : {INT32_MIN, INT32_MAX}) {
+            SCOPED_TRACE(Format("{0} at {1}", field->full_name(), end));
+            battle::BattleInfo battle = Battle();
+            forger.Stretch(battle, kOtherEndsOneIn);
+            MessageForger::SetEverywhere(battle, field, end);
+            Reconnect(battle);
+            Push(Changes(battle));
+            PlayThrough();
+            ASSERT_TRUE(IsOpen("PanelBattle"));
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileNumbers, testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/robustness/MessageForger.h"
 
 #include <climits>
+#include <functional>
 
 #include "protocol/Frame.h"
 
@@ -10,9 +11,32 @@ namespace {
 
 constexpr int kDeepest = 4;
 constexpr int64_t kExtremes[] = {-1, -2, INT_MIN, INT_MAX, INT_MAX - 1, 99999, 1 << 30, INT64_MAX, INT64_MIN};
+constexpr int32_t kInt32Ends[] = {INT32_MIN, INT32_MIN + 1, -1, INT32_MAX - 1, INT32_MAX};
 constexpr float kFloats[] = {0, 0.5f, -1, 1e30f, INFINITY, NAN};
 const std::string kTexts[] = {
     "", "Ann", "{0}{9}{", "<color=#ff0000>", "'; DROP TABLE accounts; --", "../../x", "勇者\n", std::string(300, 'W')};
+
+// `message` and every message within it, at any depth.
+void VisitWithin(Message& message, const std::function<void(Message&)>& visit) {
+    visit(message);
+    const auto& reflection = *message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection.ListFields(message, &fields);
+    for (const FieldDescriptor* field : fields) {
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        if (!field->is_repeated()) VisitWithin(*reflection.MutableMessage(&message, field), visit);
+        for (int index = 0; field->is_repeated() && index < reflection.FieldSize(message, field); ++index)
+            VisitWithin(*reflection.MutableRepeatedMessage(&message, field, index), visit);
+    }
+}
+
+// Each value of the field, or its one value, becomes what `change` makes of it.
+void ChangeInt32(Message& message, const FieldDescriptor* field, const std::function<int32_t(int32_t)>& change) {
+    const auto& reflection = *message.GetReflection();
+    if (!field->is_repeated()) return reflection.SetInt32(&message, field, change(reflection.GetInt32(message, field)));
+    for (int index = 0; index < reflection.FieldSize(message, field); ++index)
+        reflection.SetRepeatedInt32(&message, field, index, change(reflection.GetRepeatedInt32(message, field, index)));
+}
 
 }  // namespace
 
@@ -139,4 +163,36 @@ void MessageForger::AddValue(Message& message, Field field, int depth) {
                         depth + 1);
         default: throw std::logic_error("the forger does not know the type of " + field->full_name());
     }
+}
+
+std::vector<const FieldDescriptor*> MessageForger::Int32FieldsWithin(MessageType type) {
+    std::vector<const FieldDescriptor*> found;
+    std::set<MessageType> seen;
+    const std::function<void(MessageType)> walk = [&](MessageType within) {
+        if (!seen.insert(within).second) return;
+        for (int index = 0; index < within->field_count(); ++index) {
+            const Field field = within->field(index);
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32) found.push_back(field);
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) walk(field->message_type());
+        }
+    };
+    walk(type);
+    return found;
+}
+
+void MessageForger::SetEverywhere(Message& message, Field field, int32_t value) {
+    VisitWithin(message, [&](Message& within) {
+        if (within.GetDescriptor() == field->containing_type())
+            ChangeInt32(within, field, [value](int32_t) { return value; });
+    });
+}
+
+void MessageForger::Stretch(Message& message, size_t oneIn) {
+    VisitWithin(message, [&](Message& within) {
+        const MessageType type = within.GetDescriptor();
+        for (int index = 0; index < type->field_count(); ++index)
+            if (const Field field = type->field(index); field->cpp_type() == FieldDescriptor::CPPTYPE_INT32)
+                ChangeInt32(within, field,
+                            [&](int32_t value) { return Below(oneIn) == 0 ? OneOf(kInt32Ends) : value; });
+    });
 }

@@ -20,6 +20,14 @@ public:
     // A message one of whose lists, at any depth, is as long as a frame allows.
     std::unique_ptr<Message> ForgeFlood();
 
+    // The int32 fields, single or listed, of `type` and of every message type that it holds at any depth.
+    static std::vector<const google::protobuf::FieldDescriptor*> Int32FieldsWithin(MessageType type);
+    // Gives the field that value in each message of its type within `message`, at any depth, and in each entry of it
+    // if it is a list.
+    static void SetEverywhere(Message& message, const google::protobuf::FieldDescriptor* field, int32_t value);
+    // Each int32 within `message`, at any depth and set or not, becomes an end of the int32 range once in `oneIn`.
+    void Stretch(Message& message, size_t oneIn);
+
 private:
     using Field = const google::protobuf::FieldDescriptor*;
 

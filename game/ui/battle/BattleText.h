@@ -9,6 +9,7 @@ enum Id {
     ChooseACard = 1406,
     HandTip = 1419,
     DrawTip = 1420,
+    Stolen = 1431,
 };
 
 }  // namespace BattleText

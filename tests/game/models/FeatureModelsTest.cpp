@@ -40,6 +40,11 @@ TEST_F(FeatureModels, TheHeroGroundChecksItsRequestsAndConfirmsAnExpansion) {
 
     EXPECT_DOES(Push<S2CUpdateHeroGroundInfo>("info { expandTimes: 2 SelectHero {} }"), Toast(218));
     EXPECT_DOES(ground.C2SSaveGroundHero(true), "C2SSaveGroundHero { isSave: true }");
+
+    // The price of the next expansion grows past what an int holds.
+    Push<S2CUpdateHeroGroundInfo>("info { expandTimes: 2147483647 }");
+    SetAccount("diamond: 2147483647");
+    EXPECT_DOES(ground.C2SExpandHeroGround(), Toast(204));
 }
 
 TEST_F(FeatureModels, TheDungeonChecksChallengesAndPrices) {

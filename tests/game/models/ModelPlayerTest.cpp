@@ -168,6 +168,14 @@ TEST_F(PlayerModel, AnswersAreShownAsToasts) {
     EXPECT_DOES(SetAccount("loginInfo { dayOnlineTime: 1 }"), "");
 }
 
+TEST_F(PlayerModel, AChargeAddsItsDiamondsUpToTheEndOfAnInt) {
+    SetAccount("diamond: 10");
+    Push<S2CChargeSuccess>("diamond: 5");
+    EXPECT_EQ(me().info->diamond(), 15);
+    Push<S2CChargeSuccess>("diamond: 2147483647");
+    EXPECT_EQ(me().info->diamond(), INT32_MAX);
+}
+
 TEST_F(PlayerModel, RisingBalancesRingOnlyInTheVillage) {
     SetAccount("gold: 10 diamond: 10");
     Push<S2CUpdatePlayerCoin>("gold: 20 diamond: 20");

@@ -72,6 +72,9 @@ TEST_F(RunModels, GainsAreNotedForTheScreens) {
     EXPECT_EQ(std::tuple(run().isAddHp, run().isLevelUp, run().addCoint), std::tuple(true, false, -10));
     Push<S2CUpdateAdventureInfo>("info { coin: 20 heroInfo { hp: 9 level: 2 } }");
     EXPECT_EQ(std::tuple(run().isAddHp, run().isLevelUp, run().addCoint), std::tuple(false, true, -10));
+    Push<S2CUpdateAdventureInfo>("info { coin: 2147483647 }");
+    Push<S2CUpdateAdventureInfo>("info { coin: -2147483648 }");
+    EXPECT_EQ(run().addCoint, INT32_MIN) << "a loss beyond an int's end";
 }
 
 TEST_F(RunModels, PushesThatNeedARunOrItsRecordAreIgnoredWithoutOne) {
@@ -153,6 +156,8 @@ TEST_F(RunModels, AnAreaOpensWhenItOrTheOneBeforeIsPassed) {
     EXPECT_DOES(run().C2SEnterAdventure(102, 101),
                 "C2SEnterAdventure { id: 102 heroId: 101 }, both act_enter_map102_" + HeroName());
     EXPECT_EQ(run().GetTotalScore(), 25);
+    Push<S2CAdventureLevel>("levelInfos { id: 102 score: 2147483647 } levelInfos { id: 103 score: 2147483647 }");
+    EXPECT_EQ(run().GetTotalScore(), INT32_MAX);
 
     SetAccount("buildings { id: 4 level: 2 }");
     EXPECT_TRUE(run().IsOfferingUnlock({.building = 0, .buildingLv = 9}));

@@ -25,6 +25,7 @@ constexpr int kFlameArrow = 101022;
 constexpr int kSmite = 101041;  // holy, and the Priest's own
 constexpr int kFireFlask = 101071;
 constexpr int kWolf = 101102;
+constexpr int kMost = INT32_MAX, kLeast = INT32_MIN;
 
 std::string Held(int cardId, std::string_view more = {}) {
     return Format("handCards {{ cardId: {0} {1} }} ", cardId, more);
@@ -98,6 +99,28 @@ TEST_F(CardRulesTest, Cost) {
     EXPECT_EQ(CardRules::CompareCost(kFireball, 3), CardRules::CostState::Higher);
 }
 
+// A hostile server may send any int: the cost is the true sum, shown at the nearer end of an int when it lies beyond.
+TEST_F(CardRulesTest, CostOfNumbersAtTheEndsOfAnInt) {
+    const std::pair<Situation, int> cases[] = {
+        {{Held(kFireball, Format("addCost: {0}", kMost))}, kMost},
+        {{Held(kFireball, Format("addCost: {0}", kLeast))}, kLeast + 2},
+        {{Held(kQuickJab, Format("addCost: {0}", kLeast)) + Token(TokenId::Haste)}, kLeast},
+        {{Held(kFireball, Format("isFixedCost: true addCost: {0}", kLeast)) + Token(TokenId::Chill, kMost)}, kLeast},
+        {{Held(kFireball) + Token(TokenId::Chill, kMost)}, kMost},
+        {{Held(kFireball, Format("addCost: {0}", kMost)) + Token(TokenId::Chill, kMost)}, kMost},
+        {{Held(kFireball, Format("addCost: {0}", kLeast)) + Token(TokenId::Chill, kMost)}, 1},
+        {{Held(kFireball) + Token(TokenId::Chill, kLeast) + Token(TokenId::Chill, kLeast)}, kLeast},
+        {{Held(kStrike) + Token(TokenId::Chill, kMost) + Token(TokenId::Chill, kLeast) + Worn(GiantsMaul)}, 1},
+        {{Held(LastStand) + Held(kStrike) + Token(TokenId::Chill, kMost - 1)}, kMost},
+        {{Held(BoneColossus) + Token(TokenId::Chill, kLeast) + "graveyardCards: [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]"},
+         kLeast},
+    };
+    for (const auto& [situation, cost] : cases) {
+        const battle::BattleInfo battle = situation.Build();
+        EXPECT_EQ(CardRules::Cost(Side::Of(battle, 0), battle.players(0).handcards(0)), cost) << situation.self;
+    }
+}
+
 TEST_F(CardRulesTest, Usability) {
     // Each pair differs in just what makes the first usable and the second not.
     const std::string hex = Held(Hex);
@@ -151,6 +174,31 @@ TEST_F(CardRulesTest, Usability) {
     for (int once : {Adrenaline, Overcharge, EchoCast, Encore}) {
         EXPECT_TRUE(IsUsable({Held(once) + Held(kStrike), {kStrike}})) << once;
         EXPECT_FALSE(IsUsable({Held(once) + Held(kStrike), {once, kStrike}})) << once;
+    }
+}
+
+TEST_F(CardRulesTest, UsabilityWithNumbersAtTheEndsOfAnInt) {
+    const auto mp = [](int mana) { return Format("mp: {0} ", mana); };
+    const auto fixed = [](int cost) { return Format("isFixedCost: true addCost: {0}", cost); };
+    // Mana and health at either end; a cost past the end of an int is still more than any mana.
+    const std::string evened = Token(TokenId::Chill, kMost) + Token(TokenId::Chill, kLeast);
+    const std::pair<Situation, Situation> cases[] = {
+        {{Held(kFireball, Format("addCost: {0}", kMost - 2)) + mp(kMost)},
+         {Held(kFireball, Format("addCost: {0}", kMost - 1)) + mp(kMost)}},
+        {{Held(kFireball, fixed(kLeast)) + mp(kLeast)}, {Held(kFireball, fixed(kLeast + 1)) + mp(kLeast)}},
+        {{Held(kStrike) + evened + Token(TokenId::Silence)}, {Held(kFireball) + evened + Token(TokenId::Silence)}},
+        {{Held(EvenKeel, fixed(kLeast)) + mp(kLeast)}, {Held(OddStagger, fixed(kLeast)) + mp(kLeast)}},
+        {{Held(OddStagger) + mp(kMost)}, {Held(EvenKeel) + mp(kMost)}},
+        {{Held(Desperation) + Format("hp: {0}", kLeast)}, {Held(Desperation) + Format("hp: {0}", kMost)}},
+        {{Held(Execute), {}, Format("hp: {0} hpMax: {1}", kLeast, kMost)},
+         {Held(Execute), {}, Format("hp: {0} hpMax: {1}", kMost, kLeast)}},
+        {{Held(SoulStorm) + Token(TokenId::Souls, kMost)}, {Held(SoulStorm) + Token(TokenId::Souls, kLeast)}},
+        {{Held(Flourish) + Held(kStrike, Format("addCost: {0}", 1))},
+         {Held(Flourish) + Held(kStrike, Format("addCost: {0}", kMost))}},
+    };
+    for (const auto& [usable, unusable] : cases) {
+        EXPECT_TRUE(IsUsable(usable)) << usable.self;
+        EXPECT_FALSE(IsUsable(unusable)) << unusable.self;
     }
 }
 

@@ -11,6 +11,7 @@ void FighterSheet<Base>::ShowHero(const Record<heroGround::GroundHero>& hero) {
     ShowBlank();
     if (!hero) return SetShown(false);
     const auto growth = HerogrowConfig::GetItem(hero->heroid());
+    // A level that the growth row does not reach has no cards drawn to show; reading it would run past the row.
     if (!growth || hero->level() < 1 || hero->level() > std::ssize(growth->choupai)) return;
     ShowFighter(hero->heroid(), hero->hp(), hero->mp(), growth->choupai[hero->level() - 1]);
 }

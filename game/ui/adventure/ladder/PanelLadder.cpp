@@ -1,7 +1,6 @@
 #include "game/ui/adventure/ladder/PanelLadder.h"
 
 #include "game/models/ModelLadder.h"
-#include "game/tables/Text.h"
 #include "game/ui/adventure/campaigns/RankTexts.h"
 #include "game/ui/adventure/ladder/PanelLadderExchange.h"
 #include "game/ui/adventure/ladder/PanelLadderRank.h"
@@ -9,7 +8,6 @@
 #include "game/ui/adventure/ladder/PanelLadderRewardReceive.h"
 #include "game/ui/adventure/ladder/PanelLadderUpgrade.h"
 #include "game/ui/adventure/ladder/UIViewLadderHeroInfo.h"
-#include "game/ui/common/tips/Tip.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,7 +15,6 @@
 
 namespace {
 
-constexpr int kTextRulesTitle = 2080, kTextRules = 2081;
 constexpr int kUnranked = 0;
 
 const ladder::LadderData& Data() { return *ModelLadder::inst().data; }
@@ -34,7 +31,6 @@ void PanelLadder::OnCreate() {
         this, [] { PanelManager::inst().OpenPanel<PanelLadderRewardReceive>({Data().dailyreward()}); });
     btnMonthReward->onClick.Subscribe(
         this, [] { PanelManager::inst().OpenPanel<PanelLadderRewardReceive>({Data().monthreward()}); });
-    SetTip(*btnDetail, Tip::Simple(Text::Get(kTextRulesTitle), Text::Get(kTextRules)));
 }
 
 void PanelLadder::AddListeners() {
@@ -95,5 +91,5 @@ void PanelLadder::OnLadderRank(const ladder::S2CLadderRank& ranks) {
 
 void PanelLadder::Describe(Schema& schema) const {
     CampaignPanel::Describe(schema);
-    BIND_FIELDS(enemyList, imgSelectHero, pickHint, btnDetail, btnRefresh, btnDailyReward, btnMonthReward, textCoin);
+    BIND_FIELDS(enemyList, imgSelectHero, pickHint, btnRefresh, btnDailyReward, btnMonthReward, textCoin);
 }

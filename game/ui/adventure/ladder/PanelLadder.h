@@ -29,7 +29,7 @@ private:
 
     Handle<UISelectorList> enemyList;
     Handle<Image> imgSelectHero;
-    Handle<Node> pickHint, btnDetail;
+    Handle<Node> pickHint;
     Handle<Button> btnRefresh, btnDailyReward, btnMonthReward;
     Handle<Label> textCoin;
 };

@@ -154,6 +154,10 @@ private:
     ViewHandCard& TakeView(Node& home, bool inHand);
     void SetUpForHand(ViewHandCard& view, bool inHand);
     void ReceiveStolenCard(Card card, ViewHandCard& oldView);
+    // A card that the opponent takes from the player flies too fast to be read, so a toast names it.
+    void TellOfTheft(const Card& card);
+    // The toast rises across the middle of the screen, where a dialog has its title.
+    Routine ToastOnceNoDialogIsOpen(std::string text);
     Routine MoveCard(Handle<ViewHandCard> card, Handle<Node> destination, bool hide);
     Routine FlyToGraveyard(Handle<ViewHandCard> view);
     Routine RefreshItemTarget(bool isSmooth);

@@ -69,6 +69,7 @@ Routine ViewBattlePlayerInfo::StealEquip(int guid) {
         *EditPlayer().add_equips() = *card;
         if (ViewHandCard* view = viewEnemy->GetViewEquip(guid)) view->MoveUnder(equipParent->node());
         AudioManager::inst().Play("skill");
+        if (viewEnemy->isSelf) viewEnemy->TellOfTheft(*card);
         // Equipment changes what cards cost.
         RefreshHandCards();
         viewEnemy->RefreshHandCards();

@@ -1,9 +1,15 @@
 // A side's cards on their ways between deck, hand, item bar, central row and graveyard. Each routine first brings the
 // snapshot up to date and then moves the views; a guid that names no card is passed over.
+#include "framework/ui/PanelManager.h"
+#include "framework/ui/UIPanel.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ModelMessage.h"
 #include "game/models/KeyedList.h"
 #include "game/rules/CardIds.h"
+#include "game/tables/CardConfig.h"
+#include "game/tables/Text.h"
 #include "game/tables/Value.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/battle/cards/BattleCardPool.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
@@ -22,6 +28,12 @@ using Views = std::vector<Handle<ViewHandCard>>;
 constexpr Vec2 kDrawnCardStart{-220, 0};
 constexpr float kFlightSeconds = 0.3f, kRejoinSeconds = 0.4f;
 constexpr float kPlayedItemStep = 111, kPlayedItemAngle = 90, kPlayedItemSeconds = 0.4f, kItemFadeSeconds = 0.3f;
+
+bool IsADialogOpen() {
+    using Layer = PanelManager::EPanelLayer;
+    const auto panels = PanelManager::inst().livePanels();
+    return std::ranges::any_of(panels, [](const auto& panel) { return panel && panel->layer == Layer::Popup; });
+}
 
 std::optional<Card> TakeOut(ViewBattlePlayerInfo::Cards& cards, int guid) {
     const auto found = KeyedList::Locate(cards, &Card::guid, guid);
@@ -262,6 +274,7 @@ Routine ViewBattlePlayerInfo::StealCard(int guid) {
     view->MoveUnder(viewEnemy->listHandCards->node());
     view->TurnOut();
     AudioManager::inst().Play("skill");
+    if (isSelf) TellOfTheft(*card);
     RefreshHandCards();
     RefreshHandCardCount();
     co_await Seconds(ViewHandCard::kHalfTurn);
@@ -281,6 +294,16 @@ void ViewBattlePlayerInfo::ReceiveStolenCard(Card card, ViewHandCard& oldView) {
     listHandCards->SetLayoutHorizontal(true);
     RefreshHandCards();
     RefreshHandCardCount();
+}
+
+void ViewBattlePlayerInfo::TellOfTheft(const Card& card) {
+    if (const auto row = CardConfig::Find(card.cardid()))
+        StartRoutine(ToastOnceNoDialogIsOpen(Text::Get(BattleText::Stolen, viewEnemy->textName->text(), row->name)));
+}
+
+Routine ViewBattlePlayerInfo::ToastOnceNoDialogIsOpen(std::string text) {
+    while (IsADialogOpen()) co_await NextFrame();
+    ModelMessage::inst().ShowTopMessage(text);
 }
 
 // Out of the central row

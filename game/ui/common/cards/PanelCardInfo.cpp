@@ -1,5 +1,6 @@
 #include "game/ui/common/cards/PanelCardInfo.h"
 
+#include "game/rules/CardIds.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/CardTypeConfig.h"
 #include "game/tables/ElementConfig.h"
@@ -34,6 +35,9 @@ void PanelCardInfo::ShowDetails(const CardConfigItem& card, int element) {
     textTitle->SetText(card.name);
     textDescribe->SetText(textDesc->text());
     ShowStatuses(textDesc->text());
+
+    // A new player drags every card onto the field, where equipment does not go.
+    textHowToPlay->SetActive(card.type == CardKind::Equipment);
 
     const auto type = CardTypeConfig::Find(card.type);
     textType->SetText(type ? type->name : "");
@@ -72,7 +76,8 @@ void PanelCardInfo::OnUnlockClick() {
 void PanelCardInfo::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
     BIND_FIELDS(background, icon, imgCost, textCost, textName, textDesc);
-    BIND_FIELDS(textTitle, textDescribe, textType, imgProperty, textProperty, textUp, textLockInfo, textUnlockCost);
+    BIND_FIELDS(textTitle, textDescribe, textHowToPlay, textType, imgProperty, textProperty, textUp, textLockInfo,
+                textUnlockCost);
     BIND_FIELDS(statusList);
     BIND_ACTIONS(OnUnlockClick);
 }

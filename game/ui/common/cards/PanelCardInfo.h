@@ -24,7 +24,7 @@ private:
 
     Handle<Image> background, icon, imgCost, imgProperty;
     Handle<Label> textCost, textName, textDesc;  // on the face
-    Handle<Label> textTitle, textDescribe, textType, textProperty, textUp, textLockInfo, textUnlockCost;
+    Handle<Label> textTitle, textDescribe, textHowToPlay, textType, textProperty, textUp, textLockInfo, textUnlockCost;
     Handle<UIList> statusList;
     CardlockConfig::Row _cardLockCfg;
 };

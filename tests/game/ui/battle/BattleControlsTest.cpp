@@ -122,6 +122,17 @@ TEST_F(BattleControls, AFullHandShrinksSoThatNoCardIsCoveredAndGrowsBack) {
     EXPECT_NEAR(placeOf(1).size().x, CardIn(hand(), 1).node().width(), 0.01f);
 }
 
+TEST_F(BattleControls, ADraggedCardLightsUpWhereItCanBeDropped) {
+    Enter(Card("handCards", 1) + Card("handCards", 2, kEquipment));
+    for (const auto& [guid, target, other] : {std::tuple{1, "playHint", "equipHint"}, {2, "equipHint", "playHint"}}) {
+        Press(CardIn(hand(), guid));
+        MoveTo(CenterOf(CardIn(hand(), guid)) + Vec2(0, 40));
+        EXPECT_TRUE(IsShown(target) && !IsShown(other)) << guid;
+        Release();
+        EXPECT_FALSE(IsShown(target)) << guid;
+    }
+}
+
 TEST_F(BattleControls, ACardThatAnEventTakesOutOfThePlayersFingersIsNotPlayed) {
     Enter(Card("handCards", 1));
     Press(CardIn(hand(), 1));

@@ -2,6 +2,7 @@
 #include "game/core/AnimationPlayer.h"
 #include "game/models/ModelBattle.h"
 #include "game/tables/CardConfig.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/common/cards/CardItem.h"
 #include "platform/assets/Assets.h"
 #include "platform/ui/Image.h"
@@ -184,6 +185,24 @@ TEST_F(BattleEvents, AStolenCardIsShownAsItsNewHolderMaySeeIt) {
     EXPECT_TRUE(CardIn(enemy().listHandCards->node(), 1).showsBack());
     duelist.Drop(CardIn(hand(), 101));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 101);
+}
+
+// The player's own thefts are seen being made; the opponent's fly by too fast to be read, and a toast names them once
+// no dialog's title is in its way.
+TEST_F(BattleEvents, WhatTheOpponentStealsFromThePlayerIsNamed) {
+    Enter(Card("handCards", 1) + Card("handCards", 3) + Card("equips", 2, kEquipment),
+          Card("handCards", 101) + Card("equips", 102, kEquipment));
+    Play(Evt(Type::StealCard, 1, {101}) + Evt(Type::StealEquip, 0, {102}));
+    EXPECT_THAT(seen.toasts, IsEmpty());
+
+    Click(CardIn(hand(), 3));
+    Play(Evt(Type::StealCard, 0, {1}) + Evt(Type::StealEquip, 1, {2}) + Evt(Type::StealCard, 0, {404}));
+    EXPECT_THAT(seen.toasts, IsEmpty());
+    ClickAt({5, 5});
+    Step();
+    const std::string thief = TextOf("enemy/textName");
+    EXPECT_THAT(seen.toasts, ElementsAre(Text::Get(BattleText::Stolen, thief, CardConfig::GetItem(kAction)->name),
+                                         Text::Get(BattleText::Stolen, thief, CardConfig::GetItem(kEquipment)->name)));
 }
 
 TEST_F(BattleEvents, EquipmentIsStolenTakenOffAndGivenBack) {

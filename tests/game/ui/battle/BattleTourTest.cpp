@@ -40,7 +40,7 @@ protected:
         setup.self.deal = 5;
         setup.self.hp -= 20;
         setup.self.equips = {equipment[0], equipment[1]};
-        setup.self.items = FirstCardsOf(CardKind::Item, 3);
+        setup.self.items = FirstCardsOf(CardKind::Item, 4);
         setup.self.runes = {{1012, 2}};
         setup.self.tokens = {{TokenId::Souls, 3}, {TokenId::Burn, 2}, {TokenId::Stealth, 1}};
         setup.enemy.equips = {equipment[2]};
@@ -66,6 +66,15 @@ TEST_P(BattleTour, TheBattlefield) {
     MoveTo({640, 560});
     Wait(2);
     Snap("PanelBattle");
+    for (const auto& [window, picture] :
+         {std::pair{Vec2{1024, 768}, "PanelBattle-4x3"}, {{2520, 1080}, "PanelBattle-21x9"}}) {
+        Scene::inst().SetScreenSize(window);
+        MoveTo(window * Vec2(0.5f, 0.78f));  // where it lies at the reference shape: over nothing
+        Step();
+        Snap(picture);
+    }
+    Scene::inst().SetScreenSize(Scene::kReferenceSize);
+    Step();
 
     Hover(*Duelist::self().handViews().at(2));
     Snap("PanelBattle-hover");
@@ -99,6 +108,10 @@ TEST_P(BattleTour, TheListsAndTheTips) {
     Click("PanelBattle/btnSetting");
     Snap("PanelGameSetting-battle");
     Click("PanelGameSetting/btnClose");
+
+    Click(*ViewHandCard::AllIn(Duelist::self().equipParent->node()).front());
+    Snap("PanelCardInfo-equipment");
+    ClickAt({5, 5});
 
     Click("btnDeck");
     Snap("PanelCardList");

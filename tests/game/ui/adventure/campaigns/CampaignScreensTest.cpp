@@ -3,6 +3,7 @@
 #include "game/models/ModelDungeon.h"
 #include "game/models/ModelHeroGround.h"
 #include "game/models/ModelLadder.h"
+#include "game/tables/PvpmonthConfig.h"
 #include "game/tables/PvprobotConfig.h"
 #include "game/tables/Text.h"
 #include "server/adventure/runs.pb.h"
@@ -89,6 +90,23 @@ TEST_F(HeroGroundScreens, PagesEndWithTheLockedSlotAndEachPushLeadsBackToTheFirs
     WaitUntil([] { return TextOf("PanelHeroGround/textCount") == "Heroes: 4/8"; });
     EXPECT_EQ(seen.sent.Last<heroGround::C2SDeleteHeroGround>().index(), 4);
     EXPECT_TRUE(ReportedToBoth("act_removehero"));
+}
+
+TEST_F(HeroGroundScreens, AHeroBeyondItsTablesKeepsItsSlotButShowsNoNumbers) {
+    SignInWithKept(0);
+    Visit("btnHeroGround");
+    Push<heroGround::S2CUpdateHeroGroundInfo>(
+        "info { infos { heroId: 101 level: 1 adventureId: 101 hp: 30 mp: 4 }"
+        "       infos { heroId: 101 level: 99 adventureId: 101 hp: 30 mp: 4 }"
+        "       infos { heroId: 101 level: 1 adventureId: 9999 hp: 30 mp: 4 }"
+        "       infos { heroId: 999 level: 1 adventureId: 101 hp: 30 mp: 4 } }");
+    EXPECT_THAT(TextsOf("slot[0]/FighterStats"), ElementsAre("30", "4", testing::Not("")));
+    for (const char* slot : {"slot[1]", "slot[2]", "slot[3]"}) {
+        EXPECT_THAT(TextsOf(Format("{0}/FighterStats", slot)), ElementsAre("", "", "")) << slot;
+        EXPECT_TRUE(IsShown(Format("{0}/btnRetirement", slot))) << slot;
+    }
+    EXPECT_GE(log.Take("find error AdvanAreaConfig9999"), 1);
+    EXPECT_GE(log.Take("find error HerogrowConfig999"), 1);
 }
 
 TEST_F(HeroGroundScreens, OnAFullGroundAHeroIsKeptAfterAnotherHasRetired) {
@@ -246,10 +264,15 @@ TEST_F(LadderScreens, ABeatenPlayerWaitsOutTheOpponentsCoolDown) {
     Click("PanelLadderBattleResult/btnConfirm");
     WaitForState(GameState::Main);
     EXPECT_EQ(TextOf("PanelLadder/CampaignFighter/textRank"), "500+");
+    seen.toasts.clear();
+    const size_t challenges = seen.sent.All<ladder::C2SChallengeLadder>().size();
+    ChallengeOpponent(1);
+    EXPECT_TRUE(SawToast(Text::ChooseLadderHero)) << "the ladder opens again without a hero";
+    EXPECT_EQ(seen.sent.All<ladder::C2SChallengeLadder>().size(), challenges);
     PassServerTime(ModelLadder::inst().data->players(2).cooldown() - serverTime() - 62);
     WaitUntil([] { return TextOf("opponent[2]/textTime") == "1:1"; });
     Click("opponent[2]");
-    EXPECT_FALSE(IsShown("btnChallenge"));
+    EXPECT_FALSE(IsShown("opponent[2]/btnChallenge"));
     PassServerTime(60);
     WaitUntilGone("opponent[2]/coolDown");
     Click("opponent[2]");
@@ -270,16 +293,29 @@ TEST_F(LadderScreens, ThePickOutlastsUpdatesButNotTheHerosRetirement) {
     EXPECT_TRUE(SawToast(Text::ChooseLadderHero) && !seen.sent.Has<ladder::C2SChallengeLadder>());
 }
 
-TEST_F(LadderScreens, MonthlyDiamondsAreListedAsGoldOnTheDesktopOnly) {
+TEST_F(LadderScreens, MonthlyDiamondsAreListedAsGoldOnTheDesktopOnlyButClaimedAsTheyStand) {
     for (bool mobile : {false, true}) {
         options.mobile = mobile;
         SignIn();
+        ladder::LadderMonthReward claim;
+        claim.set_id(PvpmonthConfig::list()[0]->id);
         Open("PanelLadderReward");
         Open("PanelDungeonReward");
         for (const char* label : {"totalList/Text_Diamond", "monthList/textDiamondCount"})
             EXPECT_EQ(TextOf(label), mobile ? "300" : "3000");
+        Open("PanelLadderRewardReceive", {claim});
+        EXPECT_THAT(TextsOf("PanelLadderRewardReceive/list"), ElementsAre("1000", "100", "300"));
         Quit();
     }
+}
+
+TEST_F(LadderScreens, AnUnrankedPlayerStandsAt500PlusOnEveryLadderScreen) {
+    SignIn();
+    Open("PanelLadderReward");
+    EXPECT_EQ(TextOf("PanelLadderReward/textRank"), "500+");
+    Open("PanelLadderRank", {ladder::S2CLadderRank()});
+    EXPECT_EQ(ShownChildren("PanelLadderRank/rankList"), 0);
+    EXPECT_EQ(TextOf("PanelLadderRank/textRank"), "500+");
 }
 
 // ---- The tour

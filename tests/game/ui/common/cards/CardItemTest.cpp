@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/models/ModelGuide.h"
+#include "game/rules/CardIds.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/Text.h"
 #include "game/tables/TutorialConfig.h"
@@ -71,6 +72,19 @@ TEST_F(CardFaces, AClickOpensThePopupAndAClickBesideItClosesIt) {
     EXPECT_FALSE(IsShown("btnUnlock"));
     ClickAt({5, 5});
     EXPECT_FALSE(IsOpen("PanelCardInfo"));
+}
+
+TEST_F(CardFaces, OnlyAnEquipmentCardsPopupSaysWhereItIsPlayed) {
+    CardItem& card = ShowCard();
+    Click("card");
+    EXPECT_FALSE(IsShown("PanelCardInfo/textHowToPlay"));
+    ClickAt({5, 5});
+
+    SetRows<CardConfig>({{.id = 3, .name = "Buckler", .desc = "Block.", .type = CardKind::Equipment, .nature = 101}});
+    card.Init(3);
+    Click("card");
+    EXPECT_TRUE(IsShown("PanelCardInfo/textHowToPlay"));
+    EXPECT_EQ(TextOf("textHowToPlay"), Text::Get(1430));
 }
 
 TEST_F(CardFaces, AHeldFingerShowsThePopupUntilItLifts) {
