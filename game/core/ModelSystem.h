@@ -27,7 +27,8 @@ public:
 
     DateTime GetNow() const { return GetDate(serverTime); }
     static DateTime GetDate(int64_t time) { return DateTime::FromUnixTime(time); }
-    // The once-a-day test: whether `time` lies on an earlier local date than the server's today.
+    // The once-a-day test: whether `time` lies on an earlier local date than the server's today. Whole dates are
+    // compared: a time a little ahead of this clock, stamped on the first of the next month, is not due again.
     bool IsBeforeToday(int64_t time) const { return GetDate(time).date() < GetNow().date(); }
 
     // "01:02:03", with whole days dropped.

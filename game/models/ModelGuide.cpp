@@ -17,7 +17,8 @@ constexpr std::string_view kSaveOnlyTarget = "2";
 
 void ModelGuide::Init() { Listen(&ModelGuide::S2CGuideData); }
 
-// The server may have moved the step, and a rebuilt battle screen knows nothing of the one that is shown.
+// A step whose move was lost with the connection would wait for it for good; shown anew, on screens that may have
+// been rebuilt meanwhile, the step offers the move again.
 void ModelGuide::OnReconnect() {
     if (PanelManager::inst().IsOpen(kOverlay)) OpenGuide();
 }

@@ -45,6 +45,8 @@ bool ModelPlayer::isGiftGet(int id) const {
     return KeyedList::Find(info->giftinfos(), &GiftInfo::id, id)->state() == Gift::kClaimed;
 }
 
+// A claimed gift is passed over even while the online time on record falls short of it: the client never advances
+// that time, so a gift reached and claimed in this session would otherwise be offered again.
 int ModelPlayer::getGiftCanGetId() const {
     LogOnlineTime(*info);
     for (const auto& gift : getTypeList(Gift::OnlineTime))
@@ -149,6 +151,8 @@ int ModelPlayer::getFirstChargeDay() const {
     if (info->generalgoods().empty()) return 0;
     const Date first = ModelSystem::GetDate(info->generalgoods(0).time());
     const Date today = ModelSystem::inst().GetNow();
+    // Counted in calendar days across the turn of the year too, as the server counts them: a purchase on the last
+    // day of December is one day old on New Year's Day, not long ago with every later gift due at once.
     const int monthsSince = (today.year - first.year) * kMonthsPerYear + today.month - first.month;
     return monthsSince > 1 ? kLongAgoDays : today.DaysSince(first);
 }

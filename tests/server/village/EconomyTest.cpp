@@ -1,6 +1,7 @@
 // Whether the village's prices suit what runs pay, measured by seeded play from a new account.
 #include "game/tables/BuildingId.h"
 #include "platform/base/Format.h"
+#include "protocol/mail.pb.h"
 #include "tests/server/adventure/RunTest.h"
 
 namespace {
@@ -16,6 +17,14 @@ protected:
             else
                 Send<adventure::C2SAdventureResume>();
         }
+        // An area's first victory pays by letter.
+        Send<mail::C2SMailReceiveAll>();
+    }
+    // The welcome letter is opened and its gold taken back, so that only what play earns is spent.
+    void RefuseTheWelcome() {
+        const int gold = Info().gold();
+        Send<mail::C2SMailReceiveAll>();
+        SetBalance(Server::Currency::Gold, gold);
     }
     template <class Request>
     bool Buys(const std::string& fields) {
@@ -34,6 +43,7 @@ private:
 
 TEST_F(VillageEconomy, TheFirstHourBuysTheFirstBuildingsWithoutAnyGift) {
     SignIn();
+    RefuseTheWelcome();
     const int diamonds = Info().diamond();
     EXPECT_TRUE(TrainsBothSides());
 

@@ -65,7 +65,7 @@ const Json::array_t& ReadList(const Json& object, const char* key) {
 std::vector<PlayerInfo::CardInfo> ReadCards(const Json& fighter, const char* key) {
     std::vector<PlayerInfo::CardInfo> cards;
     for (const Json& card : ReadList(fighter, key))
-        cards.push_back({ReadInt(card, "cardId"), std::max(ReadInt(card, "cardCount"), 1)});
+        cards.push_back({ReadInt(card, "cardId"), ReadInt(card, "cardCount")});
     return cards;
 }
 

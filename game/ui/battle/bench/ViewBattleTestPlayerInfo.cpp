@@ -46,18 +46,21 @@ void RemoveFirst(std::vector<Entry>& entries, int id, int Entry::*key) {
     if (const auto found = std::ranges::find(entries, id, key); found != entries.end()) entries.erase(found);
 }
 
-// A file that was edited by hand may hold ids without a row.
+// A file that was edited by hand may hold token ids without a row.
 template <class Table, class Entry>
 std::vector<Entry> Known(std::vector<Entry> entries, int Entry::*key) {
     std::erase_if(entries, [key](const Entry& entry) { return !Table::GetItem(entry.*key); });
     return entries;
 }
 
+// Every entry has a face, so that one the tables lack can still be seen and taken out. Such a face stays blank and
+// holds no id of its own, hence the click names the entry's.
 void ShowCards(UIList& list, const std::vector<CardInfo>& cards, const CardItem::CardCallback& onClick) {
-    list.Show<CardItem>(Known<CardConfig>(cards, &CardInfo::cardId), [&](CardItem& face, const CardInfo& card) {
+    list.Show<CardItem>(cards, [&](CardItem& face, const CardInfo& card) {
+        face.Blank();
         face.Init(card.cardId, card.cardCount);
         face.isClickShowTips = false;
-        face.onClick = onClick;
+        face.onClick = [onClick, cardId = card.cardId](int) { onClick(cardId); };
     });
 }
 

@@ -144,16 +144,25 @@ TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
 TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
     Files::WriteAtomically(FileOf(0), kReadySlot);
     SignIn();
-    EXPECT_EQ(ShownChildren("self/listCard"), 4);
+    EXPECT_EQ(ShownChildren("self/listCard"), 5) << "a card that the tables lack has a blank face";
     Type("self/inputHP", "1");
     Click("toggleList/[1]");
     EXPECT_EQ(TextOf("self/inputHP"), "");
     Click("toggleList/[0]");
     EXPECT_EQ(TextOf("self/inputHP"), "150");
+    Click("self/listCard/[2]");
+    EXPECT_EQ(ShownChildren("self/listCard"), 4);
+    EXPECT_EQ(log.Take("find error CardConfig7"), 2);
 
     Click("btnBegin");
     WaitForState("Battle");
-    EXPECT_FALSE(seen.sent.Last<battle::C2SBattleTest>().self().isai());
+    const auto self = seen.sent.Last<battle::C2SBattleTest>().self();
+    EXPECT_FALSE(self.isai());
+    EXPECT_THAT(self.ShortDebugString(),
+                testing::StartsWith("cards { cardId: 101081 count: 4 } cards { cardId: 101083 } "
+                                    "cards { cardId: 100481 } cards { cardId: 100007 count: 2 } tokens"))
+        << "counts are sent as the file holds them";
+    EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::HasSubstr(R"({"cardId":101083,"cardCount":0})"));
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::EndsWith(R"("isAI":true}})"));
     ExpectUnknownIdsReported();
 }
@@ -172,6 +181,7 @@ TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
 
     // A slot that cannot be written still starts its battle.
     Click("toggleList/[9]");
+    log.Take("find error CardConfig7");
     std::filesystem::remove(FileOf(9));
     std::filesystem::create_directories(FileOf(9) / "in the way");
     ExpectUnknownIdsReported();
@@ -186,6 +196,7 @@ IN_BOTH_LANGUAGES(TestBenchTour);
 TEST_P(TestBenchTour, Bench) {
     Files::WriteAtomically(FileOf(0), kReadySlot);
     SignIn();
+    log.Take("find error CardConfig7");
     Snap("PanelBattleTest");
     ExpectUnknownIdsReported();
     Click("toggleList/[1]");

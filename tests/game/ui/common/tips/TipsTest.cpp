@@ -213,19 +213,22 @@ TEST_F(Tips, EveryTypeOfGoodsHasItsPictureAndTip) {
 TEST_F(Tips, ToastsRiseOnLinesOfTheirOwnWhichAreUsedAgain) {
     Stage();
     Wait(4);
-    const int lines = NodeAt("PanelTopMessage").childCount();
+    const int lines = NodeAt("PanelTopMessage/lane").childCount();
     ModelMessage::inst().ShowTopMessage("One");
     ModelMessage::inst().ShowTopMessage("Two");
     Step();
     EXPECT_THAT(TextsOf("PanelTopMessage"), ElementsAre("One", "Two"));
     EXPECT_THAT(seen.sounds, ElementsAre("errorcod", "errorcod"));
 
-    Wait(3.1f);
-    Node& line = NodeAt("PanelTopMessage").child(lines);
+    // The fade keeps pace with the rise.
+    Node& line = NodeAt("PanelTopMessage/lane").child(lines);
+    Wait(1.5f);
+    EXPECT_NEAR(line.alpha(), 1 - line.anchoredPosition().y / 225, 0.01f);
+    Wait(1.6f);
     EXPECT_EQ(std::pair(line.alpha(), line.anchoredPosition().y), std::pair(0.f, 225.f));
     ModelMessage::inst().ShowTopMessage("Three");
     EXPECT_EQ(std::pair(line.alpha(), TextOf(line)), std::pair(1.f, std::string("Three")));
-    EXPECT_EQ(NodeAt("PanelTopMessage").childCount(), lines + 2);
+    EXPECT_EQ(NodeAt("PanelTopMessage/lane").childCount(), lines + 2);
 }
 
 }  // namespace
