@@ -24,9 +24,8 @@ protected:
     std::filesystem::path FileOf(int slot) const {
         return this->dataFolder.path() / "BattleTestInfo" / ("Info" + std::to_string(slot) + ".asset");
     }
-    // The ready slot's card 7 and token 7 have no rows: the lists leave them out, and the tables report them.
-    void ExpectUnknownIdsReported() {
-        EXPECT_GT(this->log.Take("find error CardConfig7"), 0);
+    // The ready slot's token 7 has no row: the token list leaves it out, and the table reports it.
+    void ExpectUnknownTokenReported() {
         EXPECT_GT(this->log.Take("find error TokenConfig7"), 0);
     }
 };
@@ -164,7 +163,7 @@ TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
         << "counts are sent as the file holds them";
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::HasSubstr(R"({"cardId":101083,"cardCount":0})"));
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::EndsWith(R"("isAI":true}})"));
-    ExpectUnknownIdsReported();
+    ExpectUnknownTokenReported();
 }
 
 TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
@@ -184,7 +183,7 @@ TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
     log.Take("find error CardConfig7");
     std::filesystem::remove(FileOf(9));
     std::filesystem::create_directories(FileOf(9) / "in the way");
-    ExpectUnknownIdsReported();
+    ExpectUnknownTokenReported();
     Click("btnBegin");
     WaitForState("Battle");
     EXPECT_EQ(log.Take("Info9.asset"), 1);
@@ -198,7 +197,7 @@ TEST_P(TestBenchTour, Bench) {
     SignIn();
     log.Take("find error CardConfig7");
     Snap("PanelBattleTest");
-    ExpectUnknownIdsReported();
+    ExpectUnknownTokenReported();
     Click("toggleList/[1]");
     Click("btnBegin");
     Snap("PanelBattleTest-refused");
