@@ -15,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class QuestScreens : public GameTest {
 protected:
@@ -129,6 +130,8 @@ TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
     GameStateManager::inst().EnterState(GameState::Main);
     WaitFor("PanelTaskReward");
     EXPECT_THAT(TextsOf("PanelTaskReward/rewardList"), ElementsAre("x10", "x2", "x5"));
+    EXPECT_THAT(Get<Image>("PanelTaskReward/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/101"))
+        << "the desktop is paid in gold, as the board says";
     EXPECT_FALSE(ModelTask::inst().reward);
     Click("PanelTaskReward/btnConfirm");
 
