@@ -1,5 +1,6 @@
 // The main quest, achievements and bounties, played from the hub.
 #include "game/core/GameStateManager.h"
+#include "game/core/ModelSystem.h"
 #include "game/models/ModelTask.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MainTaskConfig.h"
@@ -8,6 +9,7 @@
 #include "protocol/achievement.pb.h"
 #include "protocol/mainTask.pb.h"
 #include "server/adventure/Runs.h"
+#include "server/core/Calendar.h"
 #include "server/core/Events.h"
 #include "tests/support/GameTest.h"
 
@@ -119,6 +121,18 @@ TEST_F(QuestScreens, AHuntBeginsWithTheBountysHero) {
     WaitForState(GameState::Adventure);
     const std::string hero = HeroConfig::GetItem(Stored<task::TaskData>().taskadventures(1).heroid())->name;
     EXPECT_THAT(seen.umengEvents, Contains(R"(act_enter_rarebounty {"Hero":")" + hero + "\"}"));
+}
+
+TEST_F(QuestScreens, TheBoardCountsDownToTheEndOfTheDay) {
+    SignIn();
+    AcceptBounty();
+    const int64_t midnight = Server::StartOfDay(serverTime());
+    for (const auto& [secondOfDay, left] :
+         {std::pair{22 * Server::kHour, "01:59:59"}, {Server::kDay - 1, "00:00:00"}}) {
+        ModelSystem::inst().serverTime = midnight + secondOfDay;
+        Step(0);
+        EXPECT_EQ(TextOf("PanelTaskMain/textTime"), Text::Get(Text::BountyCountdown, left)) << left;
+    }
 }
 
 TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
