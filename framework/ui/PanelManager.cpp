@@ -22,6 +22,8 @@ Handle<UIPanel> PanelManager::OpenPanel(const std::string& type, const Params& p
     return panel;
 }
 
+// Ordered from the screens that are live rather than from a count of opens: a count that re-opens raise and closes
+// lower would give a new screen the order of one still open, and in time lift a layer's screens over the next layer.
 void PanelManager::BringToFront(UIPanel& panel) const {
     std::vector<Handle<UIPanel>> others = livePanels();
     std::erase_if(others, [&](const auto& other) { return other.get() == &panel || other->layer != panel.layer; });

@@ -14,6 +14,7 @@ void UIList::OnCreate() {
 void UIList::Refresh(int count, const Fill& callback) {
     if (count > kMostItems) Log::Warning("{0} shows {1} of its {2} items", node().path(), kMostItems, count);
     count = std::min(count, kMostItems);
+    // Counts only the items that exist, so that a list without a template never hands out items it has not made.
     _activeCaount = 0;
     // A callback may close the screen that the list is on.
     for (int index = 0; index < count && alive(); ++index) {

@@ -12,6 +12,7 @@ void UIPanel::OnCreate() {
 
 void UIPanel::OnOpen(const Params& opening) {
     param = opening;
+    // Screens re-open to refresh in place; subscribing again would hand them every event twice.
     if (!isOpen) AddListeners();
     isOpen = alive();
     SetEnabled(true);

@@ -2,11 +2,9 @@
 
 #include "game/core/AudioManager.h"
 #include "platform/template/Schema.h"
-#include "platform/ui/Control.h"
 
 void AudioButton::OnPointerClick(const PointerEvent&) {
-    const auto* control = node().Get<Control>();
-    if (audioName == "none" || (control && !control->interactable())) return;
+    if (audioName == kSilent) return;
     if (const auto& audio = AudioManager::Find()) audio->Play(audioName);
 }
 

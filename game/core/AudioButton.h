@@ -8,7 +8,10 @@
 
 class AudioButton : public Component, public PointerHandler {
 public:
-    std::string audioName = "cancel";  // "none" for a silent control
+    // For a control whose template has a sound switch but whose own code plays the sound it needs.
+    static constexpr const char* kSilent = "none";
+
+    std::string audioName = "cancel";
 
     void OnPointerClick(const PointerEvent& event) override;
     void Describe(Schema& schema) const override;

@@ -3,10 +3,12 @@
 
 #include <thread>
 
+#include "game/core/AudioButton.h"
 #include "game/core/AudioManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/template/ComponentRegistry.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -67,6 +69,30 @@ TEST_F(Audio, EffectsShareTheIdleSourcesAndANewOneIsMadeOnlyWhenAllArePlaying) {
     audio.PlayBGM("no such music");
     EXPECT_EQ(log.Take("load asset error Sound/no such music.mp3"), 1);
     EXPECT_FALSE(audio.bgmSource.isPlaying());
+}
+
+TEST_F(Audio, MusicSwitchedOffPlaysSilentlyAndIsHeardOnceSwitchedOnWithoutRestarting) {
+    ASSERT_TRUE(WaitFor([&] { return device.isOpen(); }));
+    audio.SetBgmSwitch(false);
+    audio.PlayBGM("1007");
+    EXPECT_TRUE(audio.bgmSource.isPlaying());
+    EXPECT_EQ(audio.bgmSource.volume(), 0);
+    EXPECT_EQ(Preferences::inst().GetInt("bgm"), 0);
+
+    const AudioClip* playing = audio.bgmSource.clip.get();
+    audio.SetBgmSwitch(true);
+    EXPECT_TRUE(audio.bgmSource.isPlaying());
+    EXPECT_EQ(audio.bgmSource.clip.get(), playing);
+    EXPECT_FLOAT_EQ(audio.bgmSource.volume(), AudioManager::MAX_BGM_VOLUME);
+    EXPECT_EQ(Preferences::inst().GetInt("bgm"), 1);
+}
+
+TEST_F(Audio, AControlSoundsOnEveryClickEvenWhenItCannotBeUsed) {
+    RegisterComponents<AudioButton>();
+    Show(R"(<Node><Button name="locked" sound="gold" interactable="false"/></Node>)");
+    Click("locked");
+    ASSERT_EQ(audio.soundSourceList.size(), 1);
+    EXPECT_EQ(audio.soundSourceList.front().clip->path(), "Sound/gold.mp3");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
 
 private:
     Routine Roulette(int offeringId);
+    void ShowResult(int offeringId);
+    static void ShowResultOnMap();
     void Highlight(Handle<UIViewOfferingItem> item);
 
     Handle<UIList> itemList;

@@ -64,7 +64,7 @@ void CardItem::Blank() {
 }
 
 void CardItem::SetGray(bool gray) {
-    for (const auto& part : {icon, background, imgCost}) part->SetMaterial(gray ? grayMat : nullptr);
+    for (const auto& part : {icon, background}) part->SetMaterial(gray ? grayMat : nullptr);
 }
 
 void CardItem::SetEnableCardInfo(bool enable) { node().SetBlocksRaycasts(enable); }
@@ -139,6 +139,7 @@ void CardItem::OnBeginDrag(const PointerEvent& event) {
     // The list must not close up around the gap, nor pull the card back into a cell.
     _pausedLayout = _home->Get<LayoutGroup>();
     if (_pausedLayout) _pausedLayout->SetEnabled(false);
+    // Kept where it is on the screen: with its local place in the other parent it would leap away from the finger.
     if (_dragParent) node().SetParent(*_dragParent, Keep::WorldPlacement);
     node().SetSiblingIndex(_childrenLen - 1);
     _startpos = node().worldPosition();
@@ -151,6 +152,7 @@ void CardItem::OnDrag(const PointerEvent& event) {
 
 void CardItem::OnEndDrag(const PointerEvent&) {
     if (!std::exchange(_beginDrag, false)) return;
+    // Back among its list's items, which it must scroll and lay out with, rather than left behind in the drag layer.
     node().SetParent(*_home, Keep::WorldPlacement);
     node().SetSiblingIndex(_index);
     if (_pausedLayout) _pausedLayout->SetEnabled(true);

@@ -16,6 +16,7 @@ void PanelCardInfoUpgrade::OnOpen(const Params& param) {
     const auto upgraded = card && card->upgrade != 0 ? CardConfig::GetItem(card->upgrade) : nullptr;
     if (!upgraded) return OnClose();
 
+    // The card text reads as on every other screen: a fraction such as a share of health shows as a percentage.
     CardFace{*background, *icon, *imgCost, *textCost, *textName, *textDesc}.Show(*card, card->nature);
     CardFace{*backgroundUpgrade, *iconUpgrade, *imgCostUpgrade, *textCostUpgrade, *textNameUpgrade, *textDescUpgrade}
         .Show(*upgraded, upgraded->nature);

@@ -1,5 +1,7 @@
 #include "game/ui/common/guide/PanelGuide.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "framework/resources/ResourceManager.h"
@@ -36,6 +38,14 @@ const Node* ShownSpeech(const Node& root) {
     return nullptr;
 }
 
+// A popup in the common frame, whatever its layer.
+bool ADialogIsOpen() {
+    const auto isDialog = [](const Node* child) { return child->name() == "window" && child->activeInHierarchy(); };
+    return std::ranges::any_of(PanelManager::inst().livePanels(), [&](const Handle<UIPanel>& panel) {
+        return panel && std::ranges::any_of(panel->node().children(), isDialog);
+    });
+}
+
 }  // namespace
 
 void PanelGuide::AddListeners() { ModelGuide::inst().onNextStep.Subscribe(this, &PanelGuide::Refresh); }
@@ -49,7 +59,8 @@ void PanelGuide::Refresh() {
     if (_guideStep) _guideStep->node().Destroy();
     const int step = ModelGuide::inst().curGuideId();
     Log::Info("当前应该显示的GUIDE_ID222:::{0}", step);
-    skipBtn->SetActive(step <= GuideStep::EndOfRun);
+    _skipOffered = step <= GuideStep::EndOfRun;
+    skipBtn->SetActive(_skipOffered);
     if (const auto hub = PanelManager::inst().GetPanel<PanelMain>(); hub && ConcernsTheHub(step)) hub->checkGuide();
 
     _guideStep = ResourceManager::inst().InstantiateGameObject<UIGuideStep>(Format("Guide/{0}", TemplateOf(step)),
@@ -60,12 +71,14 @@ void PanelGuide::Refresh() {
 }
 
 // The skip button rides on the top edge of Quill's words, which each step keeps clear of what it points at; while
-// he is silent, it waits at the screen's edge.
+// he is silent, it waits at the screen's edge, unless a dialog that the player has opened lies there.
 void PanelGuide::OnUpdate(float /*deltaTime*/) {
     Node& button = skipBtn->node();
-    if (!button.activeSelf()) return;
+    if (!_skipOffered) return;
     if (!_edgePlace) _edgePlace = button.anchoredPosition();
     const Node* speech = ShownSpeech(*stepContainer);
+    const bool shown = speech || !ADialogIsOpen();
+    if (button.activeSelf() != shown) button.SetActive(shown);
     if (!speech) {
         if (button.anchoredPosition() != *_edgePlace) button.SetAnchoredPosition(*_edgePlace);
         return;
@@ -78,6 +91,7 @@ void PanelGuide::OnUpdate(float /*deltaTime*/) {
 void PanelGuide::OnSkip() {
     Log::Info("跳过引导·····");
     if (ModelGuide::inst().curGuideId() > GuideStep::EndOfRun) return;
+    _skipOffered = false;
     skipBtn->SetActive(false);
     ModelGuide::inst().Next(GuideStep::EndOfRun, false, false);
 }

@@ -23,6 +23,7 @@ private:
     Handle<Button> skipBtn;
     Handle<UIGuideStep> _guideStep;
 
+    bool _skipOffered = false;               // up to the end of the first adventure
     std::optional<Vec2> _edgePlace;          // the skip button's place in the template
     static constexpr float kSkipInset = 28;  // from the right end of the words' bubble
     static constexpr float kStill = 1e-3f;   // world units that a rounding may leave between it and its place

@@ -59,11 +59,10 @@ void UIGuideSpotlight::OnUpdate(float deltaTime) {
     if (!_targets.empty()) Enclose();
     SetLit(!_targets.empty());
 
+    // The step waits for its target however long that takes; one that never comes is a fault of the step's content.
+    const bool missedBefore = _missedFor >= kPatience;
     _missedFor = _lit ? 0 : _missedFor + deltaTime;
-    if (_missedFor < kPatience) return;
-    _missedFor = 0;
-    Log::Warning("the tutorial cannot find {0}", target);
-    onGiveUp.Raise();
+    if (_missedFor >= kPatience && !missedBefore) Log::Error("the tutorial cannot find {0}", target);
 }
 
 void UIGuideSpotlight::FindTargets() {

@@ -15,7 +15,6 @@ public:
     float delay = 0;  // seconds that the screen needs to come to rest
 
     Event<bool> onLit;  // it has found its target ready for the player, or lost it again
-    Event<> onGiveUp;   // the target has stayed away for too long
 
     // While it is not lit, its node has no size.
     bool lit() const { return _lit; }

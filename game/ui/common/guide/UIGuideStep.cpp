@@ -45,10 +45,7 @@ void UIGuideStep::OnCreate() {
         });
     }
     if (target()) _spotlight = target()->Get<UIGuideSpotlight>();
-    if (!_spotlight) return;
-    _spotlight->onLit.Subscribe(this, &UIGuideStep::Reveal);
-    // What cannot be done is passed over, or the mask would hold the player for good.
-    _spotlight->onGiveUp.Subscribe(this, [this] { ModelGuide::inst().Next(_guideId, false, false); });
+    if (_spotlight) _spotlight->onLit.Subscribe(this, &UIGuideStep::Reveal);
 }
 
 // Not in Init, which may run inside a click on one of these screens.

@@ -24,7 +24,7 @@ void PanelBuildingUpgrade::OnOpen(const Params& param) {
 
 void PanelBuildingUpgrade::ShowNextLevel(const BuildingConfigItem& row, int level) {
     using namespace BuildingTexts;
-    textLevels->SetText(Format("{0}  {1} → {2}", row.name, LevelText(level), LevelText(level + 1)));
+    textLevels->SetText(Format("{0}  {1}=>{2}", row.name, LevelText(level), LevelText(level + 1)));
     textGold->SetText(GoldChange(row, level));
     textDesc1->SetText(MainEffectChange(row, level));
     textDesc2->SetText(LatestExtra(row, level));

@@ -7,6 +7,7 @@
 #include "game/core/ModelMessage.h"
 #include "game/core/ModelSystem.h"
 #include "game/core/VelmoraSDK.h"
+#include "game/models/KeyedList.h"
 #include "game/models/ModelAchievement.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelGuide.h"
@@ -135,6 +136,7 @@ void PanelMain::RefreshCoin() {
     textGold->SetText(info.gold());
     textMedicine->SetText(info.resurgencemedicine());
     textTickets->SetText(info.arenatickets());
+    btnGold->SetUsable(info.gold() > 0);
     RefreshRedPoint();
 }
 
@@ -157,12 +159,25 @@ void PanelMain::RefreshAchieveRed() { AchievePoint->SetActive(ModelAchievement::
 
 void PanelMain::CheckGiftActive() {
     _giftDay = GiftDay();
+    qrRedPoint->SetActive(false);
+    scRedPoint->SetActive(false);
     const ModelPlayer& player = ModelPlayer::inst();
-    for (const GiftConfig::Row& gift : player.getTypeList(Gift::SevenDay))
-        if (Gift::Requirement(*gift) == SevenDayItem::kLastDay) btnSevenDay->SetActive(!player.isGiftGet(gift->id));
-    qrRedPoint->SetActive(bool(DueGifts::OfSevenDays()));
-    scRedPoint->SetActive(DueGifts::DayAfterPurchase().has_value());
+    const int days = player.info->logininfo().condays();
+    for (const GiftConfig::Row& gift : player.getTypeList(Gift::SevenDay)) {
+        const int needed = Gift::Requirement(*gift);
+        if (needed == SevenDayItem::kLastDay) btnSevenDay->SetActive(!HasGiftRecord(gift->id));
+        if (days >= needed && !HasGiftRecord(gift->id)) qrRedPoint->SetActive(true);
+    }
+    // The hub points at each gift a day later than the gift screen itself lights it.
+    const int daysSincePurchase = player.getFirstChargeDay();
+    for (int day = 0; day < DueGifts::kFirstPurchaseDays; ++day)
+        if (!player.isGiftGet(Gift::kFirstPurchaseGift + day) && daysSincePurchase > day) scRedPoint->SetActive(true);
     btnCz->SetActive(!player.isGiftGet(Gift::kFirstPurchaseGift + DueGifts::kFirstPurchaseDays - 1));
+}
+
+// Any record at all, whatever its state: one the server has made is no longer offered from here.
+bool PanelMain::HasGiftRecord(int id) {
+    return KeyedList::Contains(ModelPlayer::inst().info->giftinfos(), &player::GiftInfo::id, id);
 }
 
 // The days in a row come with the whole account, which raises no gift event.

@@ -40,6 +40,7 @@ private:
     void CheckGiftActive();
     void CheckNewDay();
     static std::pair<Date, int> GiftDay();
+    static bool HasGiftRecord(int id);
     void ShowDailyButtons(bool show);
     void ShowPausedRun();
     void ShowHighlight(size_t index);

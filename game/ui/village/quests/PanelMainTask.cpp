@@ -46,21 +46,28 @@ void PanelMainTask::OnCreate() {
 
 void PanelMainTask::onRefreshData() {
     const auto data = ModelMainTask::inst().data;
-    if (!data->has_curmaintask()) return SetActive(false);
     Log::Info("刷新任务数据：：{0}", data->ShortDebugString());
+    if (!data->has_curmaintask()) return SetActive(false);
     _taskId = data->curmaintask().id();
+    // Once the quest line has run out, the bar is gone for as long as the hub lives.
+    if (_finished) return;
 
-    const auto step = MainTaskConfig::Find(_taskId);
-    SetActive(bool(step));
-    if (!step) return Log::Info("任务已完成······");
-
+    const auto step = MainTaskConfig::GetItem(_taskId);
+    if (!step) return Finish();
     const bool done = data->curmaintask().state() == kDone;
+    SetActive(true);
     taskName->SetText(step->description);
     taskCoin->SetText(step->gold);
     btnReward->SetActive(done);
     ywc->SetActive(done);
     btnGo->SetActive(!done);
     wwc->SetActive(!done);
+}
+
+void PanelMainTask::Finish() {
+    Log::Info("任务已完成······");
+    _finished = true;
+    SetActive(false);
 }
 
 void PanelMainTask::OpenPanel() {

@@ -12,10 +12,12 @@ public:
 private:
     void OnCreate() override;
     void onRefreshData();
+    void Finish();
     void OpenPanel();
     void reqGetReward();
 
     Handle<Label> taskName, taskCoin;
     Handle<Node> btnGo, btnReward, wwc, ywc;
     int _taskId = -1;
+    bool _finished = false;
 };

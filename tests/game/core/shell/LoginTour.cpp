@@ -1,4 +1,5 @@
 #include "game/core/NetworkManager.h"
+#include "platform/scene/Scene.h"
 #include "protocol/rank.pb.h"
 #include "tests/support/ScreenTour.h"
 
@@ -24,6 +25,10 @@ TEST_P(ScreenTour, LoginOnAPhone) {
     Launch();
     Type("PanelLogin/_inputLogin", "Morgana");
     Snap("PanelLogin-mobile");
+    // A phone's long screen.
+    Scene::inst().SetScreenSize({2560, 1080});
+    EnterAccount();
+    Snap("PanelLogin-wide");
 }
 
 TEST_P(ScreenTour, WaitingForTheServer) {

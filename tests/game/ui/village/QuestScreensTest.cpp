@@ -26,7 +26,7 @@ protected:
     void ShowStep(int id) { Push<mainTask::S2CUpdateMainTaskData>(Format("data {{ curMainTask {{ id: {0} }} }}", id)); }
 };
 
-TEST_F(QuestScreens, AStepIsClaimedAndTheBarHidesAfterTheLast) {
+TEST_F(QuestScreens, AStepIsClaimedAndTheBarHidesForGoodAfterTheLast) {
     SignInWith({.gold = 0});
     EXPECT_FALSE(IsShown("PanelMainTask/btnReward"));
     Arrange([](Server::Session& session) { session.Raise(Server::MonsterKilled{}); });
@@ -36,6 +36,13 @@ TEST_F(QuestScreens, AStepIsClaimedAndTheBarHidesAfterTheLast) {
     EXPECT_TRUE(ReportedToBoth("act_mainquest_1"));
     ShowStep(0);
     EXPECT_FALSE(IsShown("PanelMainTask"));
+    EXPECT_EQ(log.Take("find error MainTaskConfig0"), 1);
+    EXPECT_TRUE(log.Has("任务已完成"));
+
+    log.Clear();
+    ShowStep(2);
+    EXPECT_TRUE(log.Has("刷新任务数据：：curMainTask { id: 2 }"));
+    EXPECT_FALSE(IsShown("PanelMainTask")) << "for as long as the hub lives";
 }
 
 TEST_F(QuestScreens, TheGoButtonOpensTheStepsScreen) {

@@ -17,6 +17,20 @@ protected:
         Type("PanelExchange/input", code);
         Click("PanelExchange/btnExchange");
     }
+    // While the toasts in flight rise and fade.
+    void ExpectToastsClearOf(const std::vector<std::string>& texts) {
+        int seenLines = 0;
+        for (int moment = 0; moment < 6; ++moment) {
+            for (const Node* line : NodeAt("PanelTopMessage/lane").children()) {
+                if (!line->activeInHierarchy() || line->alpha() <= 0) continue;
+                ++seenLines;
+                for (const std::string& text : texts)
+                    EXPECT_FALSE(NodeAt(text).screenRect().Overlaps(line->screenRect())) << text << " " << moment;
+            }
+            Wait(0.5f);
+        }
+        EXPECT_GT(seenLines, 0);
+    }
     int SignedDays() {
         const auto cells = NodeAt("PanelSignIn/list").children();
         return std::ranges::count_if(cells, [](Node* cell) { return cell->Find("signInObj")->activeInHierarchy(); });
@@ -108,8 +122,13 @@ TEST_F(Rewards, CodesAreRedeemedOnceAndOneOpensTheFirstPurchaseGifts) {
     Click("PanelShop/btnExchange");
     Redeem("welcome");
     WaitUntil([&] { return SawToast(Text::CodeInvalid); });
+    const std::string longCode(45, 'K');
+    Redeem(longCode);
+    EXPECT_EQ(seen.sent.Last<player::C2SGetGiftWithCode>().code(), longCode) << "sent as typed, whatever its length";
     for (const char* code : {"WELCOME", "PATRON"}) {
         Redeem(code);
+        WaitFor("PanelItemGet");
+        ExpectToastsClearOf({"PanelItemGet/title"});
         Click("PanelItemGet/btnClose");
     }
     seen = {};
@@ -162,6 +181,7 @@ TEST_F(Rewards, MailIsReadClaimedAndDeleted) {
     Click("PanelMail/btnReceiveAll");
     WaitFor("PanelMail/btnReceived");
     EXPECT_EQ(Info().gold(), 300);
+    ExpectToastsClearOf({"PanelMail/title", "PanelMail/textContent"});
     Click("PanelMail/btnDeleteAll");
     WaitFor("PanelMail/noMailGo");
 }

@@ -170,6 +170,24 @@ TEST_F(RunCards, AnOfferingSpendsOneAwardHoweverFastTheClicksAndTheNextAwardFoll
     EXPECT_FALSE(IsOpen("PanelUpgradeAward"));
 }
 
+// The server sends the run that the offering changed before the offering itself.
+TEST_F(RunCards, TheMapShowsWhatAnOfferingPaysOnlyOnceTheRouletteStops) {
+    Change(Server::OfferAward);
+    const int coins = Run().coin();
+    const auto free = XianjiConfig::First([](const XianjiConfigItem& row) { return row.building <= 0; });
+    Change([&](Server::Run& run) {
+        run.info.clear_upgradechoice();
+        run.info.set_offeringtimes(run.info.offeringtimes() + 1);
+        run.info.set_coin(coins + 40);
+    });
+    Push<S2CAdventureOffering>(Format("id: {0}", free->id));
+    WaitFor("PanelOffering");
+    Wait(1);
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins));
+    WaitFor("PanelOffering/finish");
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins + 40));
+}
+
 TEST_F(RunCards, AnOfferingThatIsRefusedLeavesTheCardsToTake) {
     Change(Server::OfferAward);
     const TableStore::Contents shipped = *XianjiConfig::store().contents();

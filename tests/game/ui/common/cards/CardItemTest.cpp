@@ -58,6 +58,12 @@ TEST_F(CardFaces, AHandCardsCostIsColouredAgainstThePrintedOne) {
     }
     EXPECT_FALSE(CanReach("card"));
 
+    card.SetGray(true);
+    EXPECT_TRUE(card.icon->material() && card.background->material());
+    EXPECT_FALSE(card.imgCost->material()) << "the element badge keeps its colour";
+    card.SetGray(false);
+    EXPECT_FALSE(card.icon->material() || card.background->material());
+
     card.Init(kBasic, 2);
     card.Init(404);
     EXPECT_EQ(log.Take("find error CardConfig"), 1);

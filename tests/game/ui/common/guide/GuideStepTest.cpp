@@ -72,13 +72,18 @@ TEST_F(GuideParts, AStepWithANamedTargetWaitsForItsScreenAndCountsQuickClicksOnc
     EXPECT_EQ(step(), 1);
 }
 
-TEST_F(GuideParts, AStepWhoseTargetStaysAwayIsPassedOver) {
-    ShowStep({.targetName = "gone"},
-             R"(<GuideStep><GuideHighlight target="PanelShop/btnClose"/><GuideSpeech/></GuideStep>)");
+TEST_F(GuideParts, AStepWhoseTargetStaysAwayWaitsForItAndTellsOfIt) {
+    ShowStep({}, R"(<GuideStep><GuideHighlight target="PanelShop/btnClose"/><GuideSpeech/></GuideStep>)");
     Wait(3);
     EXPECT_FALSE(IsShown("speech") || CanReach("PanelMain/btnAdventure"));
+    EXPECT_TRUE(log.Errors().empty());
+    Wait(5);
+    EXPECT_EQ(step(), 1) << "not saved as done";
+    EXPECT_EQ(log.Take("the tutorial cannot find PanelShop/btnClose"), 1);
+
+    Open("PanelShop");
+    WaitFor("speech");
     EXPECT_EQ(step(), 1);
-    WaitUntil([] { return step() == 2; }, "the next step", 5);
 }
 
 TEST_F(GuideParts, AStepOfAnotherStateOrWithoutItsViewShowsNothing) {

@@ -23,9 +23,25 @@ protected:
         const Rect window{{0, 0}, Scene::inst().screenSize()};
         const Rect speech = NodeAt("PanelGuide/speech").screenRect();
         EXPECT_TRUE(window.Contains(speech.min) && window.Contains(speech.max)) << step();
+        ExpectTheOpponentInSight(speech);
         if (!Hole()) return;
         EXPECT_FALSE(Hole()->screenRect().Overlaps(speech)) << step();
         EXPECT_FALSE(IsShown("skipBtn") && Hole()->screenRect().Overlaps(NodeAt("skipBtn").screenRect())) << step();
+    }
+
+    // What Quill talks about in a battle: the opponent's cards in hand and in the piles, and its tokens.
+    void ExpectTheOpponentInSight(const Rect& speech) {
+        if (!IsOpen("PanelBattle")) return;
+        std::vector<const Node*> watched;
+        for (const char* counter : {"textHandCardCount", "textDrawCardCount", "textDeckCount", "textGraveyardCount"})
+            watched.push_back(&NodeAt(Format("PanelBattle/enemy/{0}", counter)));
+        for (const Node* token : NodeAt("PanelBattle/enemy/tokenList").children())
+            if (token->activeInHierarchy()) watched.push_back(token);
+        for (const Node* shown : watched) {
+            const Rect place = shown->screenRect();
+            EXPECT_FALSE(place.Overlaps(speech)) << step() << " " << shown->name();
+            EXPECT_FALSE(IsShown("skipBtn") && place.Overlaps(NodeAt("skipBtn").screenRect())) << step();
+        }
     }
 
     void ExpectTheNamePrompt() {
@@ -141,6 +157,12 @@ TEST_F(Tutorial, SkippingInABattleFreesTheHandAndTheTourWaitsForTheHub) {
 TEST_F(Tutorial, APopupThatIsOpenWhenTheBattleEndsCanBeClosed) {
     Arrive();
     PlayUntil(kFirstVictory);
+    Click("PanelBattle/btnDeck");
+    Step();
+    EXPECT_FALSE(IsShown("PanelGuide/skipBtn")) << "the guide is silent, and its place is on the dialog";
+    Click("PanelCardList/btnClose");
+    Step();
+    EXPECT_TRUE(IsShown("PanelGuide/skipBtn"));
     Click("PanelBattle/btnDeck");
     Arrange([](Server::Session& session) { Server::AutoPlayBattle(session); });
     WaitFor("PanelGuide/speech");

@@ -201,7 +201,7 @@ TEST_F(Tips, EveryTypeOfGoodsHasItsPictureAndTip) {
 TEST_F(Tips, ToastsRiseOnLinesOfTheirOwnWhichAreUsedAgain) {
     Stage();
     Wait(4);
-    const int lines = NodeAt("PanelTopMessage").childCount();
+    const int lines = NodeAt("PanelTopMessage/lane").childCount();
     ModelMessage::inst().ShowTopMessage("One");
     ModelMessage::inst().ShowTopMessage("Two");
     Step();
@@ -209,11 +209,11 @@ TEST_F(Tips, ToastsRiseOnLinesOfTheirOwnWhichAreUsedAgain) {
     EXPECT_THAT(seen.sounds, ElementsAre("errorcod", "errorcod"));
 
     Wait(3.1f);
-    Node& line = NodeAt("PanelTopMessage").child(lines);
+    Node& line = NodeAt("PanelTopMessage/lane").child(lines);
     EXPECT_EQ(std::pair(line.alpha(), line.anchoredPosition().y), std::pair(0.f, 225.f));
     ModelMessage::inst().ShowTopMessage("Three");
     EXPECT_EQ(std::pair(line.alpha(), TextOf(line)), std::pair(1.f, std::string("Three")));
-    EXPECT_EQ(NodeAt("PanelTopMessage").childCount(), lines + 2);
+    EXPECT_EQ(NodeAt("PanelTopMessage/lane").childCount(), lines + 2);
 }
 
 }  // namespace

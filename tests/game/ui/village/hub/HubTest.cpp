@@ -15,6 +15,7 @@
 #include "platform/window/Window.h"
 #include "protocol/rank.pb.h"
 #include "server/core/Calendar.h"
+#include "server/core/Lists.h"
 #include "server/core/Profile.h"
 #include "tests/support/GameTest.h"
 
@@ -87,15 +88,15 @@ TEST_F(Hub, EveryButtonLeadsToItsScreenAndReportsItsEvent) {
     EXPECT_TRUE(IsOpen("PanelVillage1") && !IsOpen("PanelVillage2"));
 }
 
-TEST_F(Hub, GoldGathersWhileTheHubIsOpenAndIsCollectedWithAnEmptyPurse) {
-    SignInWith({.gold = 0});
+TEST_F(Hub, GoldGathersWhileTheHubIsOpenAndIsCollectedOnce) {
+    SignInWith({.gold = 5});
     PassServerTime(2 * Server::kHour);
     WaitUntil([] { return TextOf("textReceiveGold") == "60"; });
     Click("btnGold");
     EXPECT_EQ(TextOf("mGold"), "60");
     EXPECT_FALSE(IsShown("btnWatch"));
     Click("PanelWatchgetGold/btnSure");
-    WaitUntil([] { return TextOf("PanelMain/textGold") == "60"; });
+    WaitUntil([] { return TextOf("PanelMain/textGold") == "65"; });
     EXPECT_TRUE(IsShown("goldAnim"));
     EXPECT_FALSE(IsShown("goldRedPoint"));
     Click("btnGold");
@@ -103,36 +104,60 @@ TEST_F(Hub, GoldGathersWhileTheHubIsOpenAndIsCollectedWithAnEmptyPurse) {
     WaitUntilGone("goldAnim");
 }
 
+TEST_F(Hub, AnEmptyPurseCannotPressTheGoldButtonWhileGoldWaits) {
+    SignInWith({.gold = 0});
+    EXPECT_TRUE(IsShown("goldRedPoint"));
+    Click("btnGold");
+    EXPECT_FALSE(IsOpen("PanelWatchgetGold"));
+    EXPECT_TRUE(NodeAt("btnGold").grey());
+
+    SetBalance(Server::Currency::Gold, 1);
+    WaitUntil([] { return TextOf("PanelMain/textGold") == "1"; });
+    Click("btnGold");
+    EXPECT_TRUE(IsOpen("PanelWatchgetGold"));
+}
+
 TEST_F(Hub, AnAdvertDoublesTheGold) {
     options.mobile = true;
-    SignInWith({.gold = 0});
+    SignInWith({.gold = 1});
     Click("btnGold");
     Click("btnWatch");
-    WaitUntil([] { return TextOf("PanelMain/textGold") == "40"; });
+    WaitUntil([] { return TextOf("PanelMain/textGold") == "41"; });
     EXPECT_FALSE(IsOpen("PanelWatchgetGold"));
     EXPECT_THAT(seen.afEvents, testing::Contains("iaa_2xidlegold_click"));
     EXPECT_FALSE(ReportedToBoth("iaa_2xidlegold_click"));
 }
 
-TEST_F(Hub, GiftButtonsAndPointsCountOnlyClaimedGiftsAndNeedAPurchase) {
+// The seven-day points go out with any record of their gift; the first-purchase point lights a day after each gift's
+// own.
+TEST_F(Hub, GiftPointsWaitForARecordOrForTheDayAfterAPurchase) {
     SignIn();
     const auto setGift = [&](int id, int state) {
         Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: {1} }}", id, state));
     };
+    EXPECT_TRUE(IsShown("qrRedPoint") && IsShown("btnSevenDay"));
     setGift(1, 1);
+    EXPECT_FALSE(IsShown("qrRedPoint"));
     setGift(7, 1);
-    EXPECT_TRUE(IsShown("qrRedPoint"));
-    EXPECT_FALSE(IsShown("scRedPoint"));
-    setGift(1, 2);
-    EXPECT_TRUE(IsShown("btnSevenDay") && !IsShown("qrRedPoint"));
-    setGift(7, 2);
     EXPECT_FALSE(IsShown("btnSevenDay"));
 
-    Push<player::S2CUpdateGeneralGoods>(Format("good {{ time: {0} }}", serverTime()));
-    EXPECT_TRUE(IsShown("scRedPoint"));
-    setGift(8, 2);
-    EXPECT_TRUE(IsShown("btnCz") && !IsShown("scRedPoint"));
-    setGift(10, 2);
+    // A new day brings the whole account again, so the purchase and the claims are the server's too.
+    const int64_t now = serverTime();
+    Arrange([&](Server::Session& session) {
+        session.Edit<player::PlayerInfo>().add_generalgoods()->set_time(now);
+        Server::PushPlayerInfo(session);
+    });
+    EXPECT_FALSE(IsShown("scRedPoint")) << "the purchase's own day";
+    for (int gift = Gift::kFirstPurchaseGift; gift < Gift::kFirstPurchaseGift + 3; ++gift) {
+        PassServerTime(Server::kDay);
+        WaitFor("scRedPoint");
+        Arrange([&](Server::Session& session) {
+            Server::FindOrAddById(session.Edit<player::PlayerInfo>().mutable_giftinfos(), gift)
+                .set_state(Gift::kClaimed);
+        });
+        setGift(gift, Gift::kClaimed);
+        EXPECT_FALSE(IsShown("scRedPoint")) << gift;
+    }
     EXPECT_FALSE(IsShown("btnCz"));
 }
 
