@@ -66,6 +66,8 @@ Record<CellInfo> ModelAdventure::TakeAddedCell() {
     return cell;
 }
 
+// A whole run replaces what the map still had to animate: a queued arrival that the new row already holds would be
+// shown twice, and queued departures would swell the count of cells to come.
 void ModelAdventure::StartShowing(Record<adventure::AdventureInfo> run) {
     adventureInfo = std::move(run);
     cellCacheList = KeyedList::ToVector(adventureInfo->cellinfos());
@@ -77,6 +79,7 @@ void ModelAdventure::QueueCellChanges(const adventure::AdventureInfo& next) {
     for (const auto& cell : adventureInfo->cellinfos())
         if (!KeyedList::Contains(next.cellinfos(), &CellInfo::guid, cell.guid())) QueueRemoval(cell);
 
+    // A cell still waiting to arrive arrives as it is now, not as it was when it joined.
     for (const auto& cell : next.cellinfos()) {
         KeyedList::Replace(cellCacheList, &CellInfo::guid, cell);
         if (KeyedList::Contains(adventureInfo->cellinfos(), &CellInfo::guid, cell.guid()))
@@ -86,7 +89,8 @@ void ModelAdventure::QueueCellChanges(const adventure::AdventureInfo& next) {
     }
 }
 
-// A cell that the map has not shown yet need not be animated away: it simply never arrives.
+// A cell that leaves before the map has shown it is taken off the arrivals: queued as a departure instead, it would
+// find nothing to remove and then arrive after all, and stay on the map.
 void ModelAdventure::QueueRemoval(const CellInfo& cell) {
     if (!KeyedList::Remove(addCellQueue, &CellInfo::guid, cell.guid())) removeCellQueue.push_back(cell);
 }
@@ -236,7 +240,7 @@ void ModelAdventure::C2SEnterAdventure(int id, int heroId) {
     VelmoraSDK::inst().Report(Format("act_enter_map{0}_{1}", id, hero));
 }
 
-// A second press before the answer, as of a double click, would only be refused.
+// A second press before the answer, as of a double click, would only be refused, and logged as an error.
 void ModelAdventure::C2SDoOption(int guid, int optionIndex) {
     if (guid == _optionAwaited) return;
     _optionAwaited = guid;

@@ -1,5 +1,6 @@
 #include "game/ui/adventure/Register.h"
 
+#include "game/ui/adventure/awards/MissionNotice.h"
 #include "game/ui/adventure/awards/PanelMission.h"
 #include "game/ui/adventure/awards/PanelMissionFinish.h"
 #include "game/ui/adventure/awards/PanelOffering.h"
@@ -65,8 +66,8 @@ void RegisterAdventureComponents() {
                        UIViewAdventureCellPreview, UIViewAdventureGotItem>();
     RegisterComponents<CardChoiceItem, CardDeleteItem, PanelCardBag, PanelCardChoice, PanelCardDelete,
                        PanelCardUpgrade>();
-    RegisterComponents<PanelMission, PanelMissionFinish, PanelOffering, PanelUpgradeAward, UIUpgradeAward,
-                       UIViewMissionItem, UIViewOfferingItem>();
+    RegisterComponents<MissionNotice, PanelMission, PanelMissionFinish, PanelOffering, PanelUpgradeAward,
+                       UIUpgradeAward, UIViewMissionItem, UIViewOfferingItem>();
     RegisterComponents<RankRow, RankRewardRow>();
     RegisterComponents<UIHeroGroundItem, PanelHeroGround, PanelHeroGroundSave, PanelHeroGroundExpand>();
     RegisterComponents<UIDungeonLevelItem, PanelDungeon, PanelDungeonBuyChallengeTimes, PanelDungeonBag,

@@ -4,9 +4,7 @@
 #include "framework/ui/UIPanel.h"
 #include "protocol/mission.pb.h"
 
-class AnimationPlayer;
-class Animator;
-class Label;
+class MissionNotice;
 
 class PanelMissionFinish : public UIPanel {
 public:
@@ -15,9 +13,6 @@ public:
     void Describe(Schema& schema) const override;
 
 private:
-    void Show(const mission::Mission& mission, int heroId);
-
-    Handle<Animator> banner;
-    Handle<AnimationPlayer> anim;
-    Handle<Label> textHeroName, textMissionName, textDesc, textGold;
+    // Each looks and stands where it hides nothing of its screen.
+    Handle<MissionNotice> onMap, inBattle;
 };

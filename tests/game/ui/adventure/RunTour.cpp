@@ -1,5 +1,6 @@
 #include "game/models/ModelMission.h"
 #include "game/tables/AdvanAreaConfig.h"
+#include "protocol/battle.pb.h"
 #include "server/adventure/CardOffers.h"
 #include "server/adventure/Missions.h"
 #include "server/adventure/RunHero.h"
@@ -123,6 +124,21 @@ TEST_P(RunTour, AwardsAndMissions) {
     Click("PanelMissionFinish/btnClose");
     Click("PanelAdventureMain/btnMission");
     Snap("PanelMission");
+}
+
+TEST_P(RunTour, MissionInBattle) {
+    StartSeasonedRun();
+    SetRow({{.monsterId = kWolf}});
+    ClickOption(0);
+    WaitForState(GameState::Battle);
+    Wait(3);
+    // The longest of the heroes' names and of the missions' texts.
+    Push<mission::S2CMissionFinish>("heroId: 103 mission { id: 9 targetValue: 4 gold: 70 }");
+    Wait(0.5f);
+    Snap("PanelMissionFinish-battle");
+    Push<battle::S2CBattleResult>("result { isWin: true score: 240 }");
+    Wait(1.5f);
+    Snap("PanelMissionFinish-battleWon");
 }
 
 TEST_P(RunTour, Victory) {

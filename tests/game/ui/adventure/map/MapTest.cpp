@@ -230,7 +230,7 @@ TEST_F(RunMap, TheComingCellsAndTheNewsNeverCoverEachOther) {
     EXPECT_EQ(NodeAt("PanelAdventureMain/news").screenRect(), beside);
 }
 
-TEST_F(RunMap, AFinishedMissionStaysUntilClosedAndCoversNothingOfTheMap) {
+TEST_F(RunMap, AFinishedMissionStaysUntilClosedAndCoversNothingOfTheMapOrTheBattle) {
     StartRun();
     DropMissions();
     SetRow({{CellId::Well}, {CellId::Alchemist}, {.monsterId = kSlime}});
@@ -250,10 +250,10 @@ TEST_F(RunMap, AFinishedMissionStaysUntilClosedAndCoversNothingOfTheMap) {
     EXPECT_EQ(TextOf("PanelMissionFinish/textGold"), "20");
     EXPECT_EQ(TextOf("PanelMissionFinish/textMissionName"), MissionConfig::GetItem(9)->name);
 
-    const Rect banner = NodeAt("PanelMissionFinish/banner").screenRect();
     std::vector<std::string> covered;
     const auto check = [&](const std::string& path) {
-        if (banner.Overlaps(NodeAt(path).screenRect())) covered.push_back(path);
+        if (NodeAt("PanelMissionFinish/banner").screenRect().Overlaps(NodeAt(path).screenRect()))
+            covered.push_back(path);
     };
     for (const std::string path : {"header", "news", "previewCells", "road", "ability", "btnBag"})
         check("PanelAdventureMain/" + path);
@@ -264,7 +264,24 @@ TEST_F(RunMap, AFinishedMissionStaysUntilClosedAndCoversNothingOfTheMap) {
             check(Format("{0}/option[{1}]", CellAt(position), option));
     }
     EXPECT_THAT(covered, testing::IsEmpty());
+    Click("PanelMissionFinish/btnClose");
+    EXPECT_FALSE(IsOpen("PanelMissionFinish"));
 
+    ClickOption(2);
+    WaitForState(GameState::Battle);
+    Wait(3);
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 20 }");
+    Wait(1);
+    EXPECT_EQ(TextOf("PanelMissionFinish/textMissionName"), MissionConfig::GetItem(9)->name);
+    for (const std::string path : {"battleCardList", "btnEndTurn", "btnSetting", "btnWin"})
+        check("PanelBattle/" + path);
+    for (const std::string side : {"self", "enemy"})
+        for (const std::string path : {"animPlayer", "textName", "hpTrigger", "mpTrigger", "tokenList", "listHandCards",
+                                       "textHandCardCount", "textDrawCardCount", "textDeckCount", "textGraveyardCount"})
+            check(Format("PanelBattle/{0}/{1}", side, path));
+    for (const std::string path : {"manaCrystal", "itemParent", "viewSkill", "btnDeck", "btnGraveyard"})
+        check("PanelBattle/self/" + path);
+    EXPECT_THAT(covered, testing::IsEmpty());
     Click("PanelMissionFinish/btnClose");
     EXPECT_FALSE(IsOpen("PanelMissionFinish"));
 }
