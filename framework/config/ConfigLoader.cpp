@@ -22,6 +22,9 @@ constexpr size_t kHeaderRows = ConfigSetting::CONTENT_ROW - 1;
 constexpr int kNoKey = std::numeric_limits<int>::min();
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A file saved with a byte-order mark or with Windows line ends reads as the same rows as a plain one: left in, the
+// mark would spoil the first type cell, so that no row had its key, and a carriage return would make a blank line a row
+// and a quoted last field a format error, each ending the load of the table early.
 std::vector<std::string_view> CountedLines(std::string_view content) {
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines = SplitAt(content, '\n');

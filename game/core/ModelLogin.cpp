@@ -25,6 +25,7 @@ bool ModelLogin::EnterGameServer(const std::string& loginToken, const std::strin
         Log::Error("account or token can't be null {0} ", loginAccount);
         return false;
     }
+    // The host must be a numeric address and the port one that exists: anything else could not be connected to.
     const auto address = HostAndPort::Parse(gameServer.TCPAddr);
     if (!address || !TcpClient::IsAddress(address->host)) {
         Log::Error("server address error {0}", gameServer.TCPAddr);
@@ -70,6 +71,7 @@ void ModelLogin::S2CReconnect(const login::S2CReconnect&) {
 
 void ModelLogin::ReturnLogin() {
     NetworkManager::inst().Disconnect();
+    // What the old session left waiting, its messages and its error, must not reach the fresh models.
     NetworkManager::inst().DropPending();
     if (!GameStateManager::inst().IsInState(GameState::Login)) {
         GameManager::inst().DestoryModels();

@@ -26,8 +26,7 @@ void PanelTopMessage::ShowMessage(const std::string& msg) {
     line->SetAlpha(1);
     Handle(line->GetInChildren<Label>())->SetText(msg);
 
-    // The fade starts slowly, which leaves time to read.
-    Tween::Fade(*line, 0, kSeconds).SetEase(Ease::InQuad);
+    Tween::Fade(*line, 0, kSeconds);
     Tween::Move(*line, {0, kRise}, kSeconds).OnComplete(this, [this, line] { itemQueue.push(line); });
     AudioManager::inst().Play("errorcod");
 }

@@ -249,6 +249,7 @@ void ViewBattlePlayerInfo::showTokenBuffAni(int tokenId) {
     IsBuff(*token) ? addAni->Play(*token, "Anim/zybuff") : deAni->Play(*token, "Anim/jybuff");
 }
 
+// A token without a row has no icon to show, and a reused icon would show another token: it is left out.
 void ViewBattlePlayerInfo::RefreshTokens(int changedTokenId) {
     tokenList->Show<ViewBattleToken>(playerInfo().tokens(), [&](ViewBattleToken& view, const BattleToken& token) {
         if (!TokenConfig::Find(token.tokenid())) return view.SetActive(false);

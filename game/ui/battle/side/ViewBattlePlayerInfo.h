@@ -1,7 +1,6 @@
 // One side of the battlefield. It patches its player in the battle's snapshot as events play, and keeps its views in
 // step. Its sources: the fighter and its counters (.cpp), Hand.cpp, Equipment.cpp, and the player's side of it in
 // Plays.cpp, Choices.cpp and Lists.cpp.
-// Lists.cpp.
 #pragma once
 
 #include <functional>

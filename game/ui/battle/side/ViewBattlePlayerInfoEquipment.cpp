@@ -26,6 +26,7 @@ Routine ViewBattlePlayerInfo::AddEquip(Card equip) {
 
 void ViewBattlePlayerInfo::UpdateEquip(const Card& card) {
     KeyedList::Replace(*EditPlayer().mutable_equips(), &Card::guid, card);
+    // Face up: equipment lies open on both sides, and shown as a hand card the opponent's would turn its back up.
     if (ViewHandCard* view = GetViewEquip(card.guid())) view->ShowCardDirect(card, true);
 }
 
@@ -83,6 +84,7 @@ Routine ViewBattlePlayerInfo::EquipBackToOwner(int guid, Handle<ViewBattlePlayer
         if (ViewHandCard* view = GetViewEquip(guid)) {
             view->MoveUnder(owner->listHandCards->node());
             owner->SetUpForHand(*view, false);
+            // The player's own hand never shows a card's back.
             if (view->hidesInHand() && !owner->isSelf) co_await view->TurnFaceDown();
             owner->_handCardList.emplace_back(view);
         }

@@ -194,6 +194,7 @@ Routine ViewBattlePlayerInfo::BattleCardEnterHand(int guid) {
     *EditPlayer().add_handcards() = view->card();
     view->MoveUnder(listHandCards->node());
     SetUpForHand(*_handCardList.emplace_back(view), true);
+    // A card of the opponent's that joins the player's hand shows its face.
     if (isSelf && view->showsBack()) view->ShowCardDirect(Card(view->card()), true);
     RefreshHandCardCount();
     RefreshHandCards();
@@ -202,6 +203,7 @@ Routine ViewBattlePlayerInfo::BattleCardEnterHand(int guid) {
 
 void ViewBattlePlayerInfo::UpdateHandCard(const Card& card) {
     KeyedList::Replace(*EditPlayer().mutable_handcards(), &Card::guid, card);
+    // Only the opponent's hand hides its faces: its item bar lies open, as does every card that the player holds.
     if (ViewHandCard* view = GetViewHandCard(card.guid()))
         view->ShowCardDirect(card, isSelf || view->node().parent() != &listHandCards->node());
 }
@@ -254,6 +256,7 @@ Routine ViewBattlePlayerInfo::HandCardEnterDeck(Ids cardGuids, Cards deckCards) 
     for (int at = 0; at < cardGuids.size(); ++at) {
         if (!RemoveHandCard(cardGuids[at])) continue;
         *EditPlayer().add_deckcards() = deckCards.at(at);
+        // An item's view goes back to the pool too, or it would stay in the bar with no card behind it.
         RecycleCard(RemoveViewHandCard(cardGuids[at]));
         RefreshHandCardCount();
         RefreshDeckCardCount();

@@ -25,6 +25,7 @@ bool CoolDownButton::ShowCoolDown(int turns, bool isInit) {
     isCold = !isCold;
     icon->SetActive(!isCold);
     turnToCold->SetActive(isCold);
+    // Shown without playing, the way back would stand over the icon; playing shows it.
     turnToNormal->SetActive(false);
     if (!isInit) (isCold ? turnToCold : turnToNormal)->Play();
     return true;

@@ -3,9 +3,11 @@
 #include <future>
 
 #include "game/core/GameStateManager.h"
+#include "game/core/HostAndPort.h"
 #include "game/core/LocalData.h"
 #include "game/core/ModelLogin.h"
 #include "game/models/ModelAdventure.h"
+#include "game/models/ModelBattle.h"
 #include "game/models/ModelPlayer.h"
 #include "game/tables/Text.h"
 #include "platform/http/Http.h"
@@ -42,6 +44,29 @@ TEST_F(Login, ATypedAccountReachesTheHubAndTheNextLaunchSignsInByItself) {
     EXPECT_TRUE(Get<Toggle>("PanelLogin/toggleUserAgreement").isOn());
     WaitFor("PanelLogin/btnBegin");
     EXPECT_EQ(ModelLogin::inst().account, "梅林 & co=1");
+}
+
+TEST_F(Login, EnteringWhileConnectedSendsAtOnceAndWhileConnectingSendsNothing) {
+    EnterAccount();
+    ModelLogin& login = ModelLogin::inst();
+    const GameServer server = login.server;
+    const std::string token = login.token;
+    const int connects = log.Count("connecting");
+    seen = {};
+    EXPECT_TRUE(login.EnterGameServer(token, account, server));
+    EXPECT_THAT(seen.sent.Names(), ElementsAre("C2SLogin"));
+    EXPECT_EQ(log.Count("connecting"), connects);
+    WaitFor("PanelLogin/btnBegin");
+
+    NetworkManager& network = NetworkManager::inst();
+    network.Disconnect();
+    const auto address = HostAndPort::Parse(server.TCPAddr);
+    network.Connect(address->host, address->port, [] {});
+    seen = {};
+    EXPECT_TRUE(login.EnterGameServer(token, account, server));
+    WaitUntil([&] { return network.connected(); });
+    Step();
+    EXPECT_TRUE(seen.sent.Names().empty());
 }
 
 TEST_F(Login, BeginLeadsToWhatThePlayerLeftUnfinished) {
@@ -289,11 +314,15 @@ protected:
 TEST_F(Reconnect, ThreeLossesAreMendedAndTheFourthReturnsToLoginWithFreshModels) {
     SignIn();
     const Handle<ModelPlayer> player = ModelPlayer::inst();
+    const Object watcher;
+    int battleRestored = 0;
+    ModelBattle::inst().onBattleReconnect.Subscribe(&watcher, [&] { ++battleRestored; });
     for (int loss = 1; loss <= 3; ++loss) {
         LoseConnection();
         EXPECT_TRUE(IsOpen("PanelReconnect"));
         WaitUntilGone("PanelReconnect");
         EXPECT_EQ(log.Count("on reconnected"), loss);
+        EXPECT_EQ(battleRestored, loss);
         SetBalance(Server::Currency::Gold, loss);
         EXPECT_EQ(player->info->gold(), loss);
     }

@@ -1,6 +1,7 @@
 // What the player can do on the battle screen, and what it refuses.
 #include "game/tables/TokenConfig.h"
 #include "game/ui/common/cards/CardItem.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/scene/Pointer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -273,6 +274,24 @@ TEST_F(BattleControls, ASkillGlowsWhileItCanBeUsedButIsAskedForInAnyCase) {
     Play(Evt(Type::SwitchTurn, 1));
     EXPECT_THAT(askFor("self/skill[0]"), ElementsAre("C2SUseBattleSkill"));
     EXPECT_THAT(askFor("self/runeItem"), ElementsAre("C2SUseBattleRune"));
+}
+
+// Skill 1011 costs no mana.
+TEST_F(BattleControls, TheSkillBarFitsItsButtonsAndAFreeSkillShowsItsCostOnlyOnceItHasCooledDown) {
+    Enter(Format("skills {{ skillId: 1011 }} runes {{ runeId: {0} }}", kUsableRune),
+          Format("runes {{ runeId: {0} }} runes {{ runeId: {1} }}", kRuneWithoutButton, kUsableRune));
+    const auto background = [&](const std::string& side) {
+        return Get<Image>(side + "/viewSkill/back").sprite()->path;
+    };
+    EXPECT_EQ(background("self"), "UI/Sprites/Battle/skill2.png");
+    EXPECT_EQ(background("enemy"), "UI/Sprites/Battle/skill1.png");
+    EXPECT_TRUE(IsShown("enemy/runeItem") && !IsShown("enemy/skill"));
+    EXPECT_FALSE(IsShown("self/skill/cost"));
+
+    Play(Evt(Type::UpdateSkill, 0, {}, "skill { skillId: 1011 coolDown: 1 }"));
+    EXPECT_FALSE(IsShown("self/skill/cost") || IsShown("self/skill/icon"));
+    Play(Evt(Type::UpdateSkill, 0, {}, "skill { skillId: 1011 }"));
+    EXPECT_TRUE(IsShown("self/skill/cost") && IsShown("self/skill/icon"));
 }
 
 TEST_F(BattleControls, ASkillThatTheTablesDoNotKnowKeepsTheButtonAsItWas) {

@@ -227,6 +227,42 @@ TEST_F(BattleEvents, EquipmentIsStolenTakenOffAndGivenBack) {
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 1);
 }
 
+// Playback holds on each moving card as long as its move takes, and no longer.
+TEST_F(BattleEvents, EachMoveHoldsPlaybackForItsOwnTime) {
+    Enter(Card("equips", 1, kEquipment),
+          Card("equips", 101, kEquipment) + Card("handCards", 102) + Card("handCards", 103, FirstItemCard()) +
+              Card("handCards", 104, FirstItemCard()),
+          Card("battleCards", 3) + Card("battleCards", 4) + Card("battleCards", 6));
+    const auto heldFor = [&](const std::string& event) {
+        Send(event);
+        float seconds = 0;
+        for (; !Duelist::screen().isIdle() && seconds < 5; seconds += kFrame) Step();
+        return seconds;
+    };
+    const struct {
+        std::string event;
+        float seconds;
+    } moves[] = {
+        {Evt(Type::Hurt, 0, {0, 5, 101}), 0.3f},
+        {Evt(Type::AddEquip, 0, {}, Card("handCard", 5, kEquipment)), 0},
+        {Evt(Type::StealEquip, 0, {404}), 0.3f},
+        {Evt(Type::StealEquip, 0, {101}), 0.3f},
+        {Evt(Type::EquipBackToOwner, 0, {0, 1, 101}), 0.4f},  // it turns its back up on the way
+        {Evt(Type::StealEquip, 1, {1}), 0.3f},
+        {Evt(Type::EquipBackToOwner, 0, {1, 0, 1}), 0.2f},
+        {Evt(Type::EquipBackToOwner, 0, {0, 1, 404}), 0.2f},
+        {Evt(Type::RemoveEquip, 0, {5}), 0.3f},
+        {Evt(Type::BattleCardBackToEquip, 0, {5}), 0.3f},
+        {Evt(Type::BattleCardEnterHand, 0, {3}), 0.4f},
+        {Evt(Type::BattleCardIntoDeck, 0, {0, 4}), 0.3f},
+        {Evt(Type::RemoveBattleCard, 0, {6}), 0.3f},
+        {Evt(Type::StealCard, 1, {102}), 0.4f},
+        {Evt(Type::UseCard, 0, {1, 103}), 0.4f},
+        {Evt(Type::UseCard, 0, {1, 104}), 0.4f},  // only the card that still shows its back turns over
+    };
+    for (const auto& move : moves) EXPECT_NEAR(heldFor(move.event), move.seconds, 2.5f * kFrame) << move.event;
+}
+
 TEST_F(BattleEvents, ReplacingAndTakingBackCentralCardsMoveOnlyTheirViews) {
     Enter(Card("items", 5, FirstItemCard()), {}, Card("battleCards", 1) + Card("battleCards", 101));
     // A later snapshot is not the screen's to patch.

@@ -208,8 +208,11 @@ TEST_F(Tips, ToastsRiseOnLinesOfTheirOwnWhichAreUsedAgain) {
     EXPECT_THAT(TextsOf("PanelTopMessage"), ElementsAre("One", "Two"));
     EXPECT_THAT(seen.sounds, ElementsAre("errorcod", "errorcod"));
 
-    Wait(3.1f);
+    // The fade keeps pace with the rise.
     Node& line = NodeAt("PanelTopMessage/lane").child(lines);
+    Wait(1.5f);
+    EXPECT_NEAR(line.alpha(), 1 - line.anchoredPosition().y / 225, 0.01f);
+    Wait(1.6f);
     EXPECT_EQ(std::pair(line.alpha(), line.anchoredPosition().y), std::pair(0.f, 225.f));
     ModelMessage::inst().ShowTopMessage("Three");
     EXPECT_EQ(std::pair(line.alpha(), TextOf(line)), std::pair(1.f, std::string("Three")));
