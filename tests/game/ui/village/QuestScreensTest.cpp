@@ -1,6 +1,7 @@
 // The main quest, achievements and bounties, played from the hub.
 #include "game/core/GameStateManager.h"
 #include "game/core/ModelSystem.h"
+#include "game/models/ModelAdventure.h"
 #include "game/models/ModelTask.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MainTaskConfig.h"
@@ -18,6 +19,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class QuestScreens : public GameTest {
 protected:
@@ -117,6 +120,12 @@ TEST_F(QuestScreens, AHuntBeginsWithTheBountysHero) {
     SignIn();
     AcceptBounty();
     Click("bossList/[1]");
+    ModelAdventure::inst().adventureInfo = Make<adventure::AdventureInfo>("isPause: true heroInfo { heroId: 101 }");
+    Click("PanelTaskMain/btnGo");
+    EXPECT_TRUE(SawToast(Text::BountyBlockedByRun));
+    EXPECT_THAT(seen.afEvents, Not(Contains(StartsWith("act_enter_")))) << "a hunt that never began";
+
+    ModelAdventure::inst().adventureInfo = nullptr;
     Click("PanelTaskMain/btnGo");
     WaitForState(GameState::Adventure);
     const std::string hero = HeroConfig::GetItem(Stored<task::TaskData>().taskadventures(1).heroid())->name;
