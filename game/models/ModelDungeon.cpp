@@ -49,6 +49,8 @@ void ModelDungeon::C2SDungeonBuyChallengeTimes() {
     VelmoraSDK::inst().Report("act_buy_dungeonchance");
 }
 
+// Either exchange waits for its confirmation only once its request has left: otherwise the first data after a
+// reconnect would call an exchange done that the server never heard of.
 void ModelDungeon::C2SExchangeExpReward(int index) {
     const auto offer = KeyedList::At(data->exprewards(), index);
     if (!offer) return;

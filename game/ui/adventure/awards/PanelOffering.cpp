@@ -37,6 +37,7 @@ void PanelOffering::OnOpen(const Params& param) {
 void PanelOffering::OnClose() {
     UIPanel::OnClose();
     ShowResultOnMap();
+    // When every screen closes, the run's map is being left, and the award must not follow the player out.
     if (!PanelManager::inst().closingAll()) PanelUpgradeAward::OpenIfPending();
 }
 

@@ -19,6 +19,8 @@ void PanelDungeonExchange::OnCreate() {
     tagList->SetSelectAction([this](int tag) { OnSelectTag(tag); });
 }
 
+// The goods are refreshed too: a purchase names its good by its place in the list, and a new day restocks the list
+// while the screen may be open, so goods left as they were would sell the player something other than they show.
 void PanelDungeonExchange::AddListeners() {
     ModelDungeon::inst().onDataUpdate.Subscribe(this, [this] {
         RefreshCoin();

@@ -19,6 +19,7 @@ void ShowMarks(UIList& list, int count, int earned, const char* earnedSprite, co
 void AdventureAreaItem::Init(int areaId) {
     const auto area = AdvanAreaConfig::OnPage(areaId);
     SetActive(static_cast<bool>(area));
+    // Left as it was, the place would go on showing the last page's area, and that area could be picked here.
     if (!area) return;
     const bool isOpen = ModelAdventure::inst().IsUnLock(areaId);
     SetTip(node(), Tip::Area(areaId));

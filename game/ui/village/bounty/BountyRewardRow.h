@@ -14,6 +14,9 @@ public:
         int count = 0;
     };
 
+    // A bounty's pay: gold on the desktop, diamonds on phones, as the server pays it.
+    static Reward Pay();
+
     void Init(const Entry& entry);
     void Describe(Schema& schema) const override;
 

@@ -92,6 +92,8 @@ void PanelTaskMain::OnBtnGoClick() {
     if (!ModelPlayer::inst().IsHeroUnlock(bounty->heroid())) return ShowToast(Text::BountyHeroMissing);
     if (bounty->isfinish()) return ShowToast(Text::BountyAlreadyFinished);
 
+    // A hunt that really starts is reported, with its own hero; a start that the run under way refuses is not, as it
+    // would tell of a hunt that never began.
     const bool blockedByRun = bool(ModelAdventure::inst().adventureInfo);
     ModelTask::inst().C2SBeginTask(_curIndex);
     if (!blockedByRun) ReportStart(_curIndex, bounty->heroid());

@@ -14,13 +14,14 @@ void PanelTaskReward::OnOpen(const Params& param) {
     const auto reward = std::exchange(model.reward, nullptr);
     if (!reward) return OnClose();
 
-    using GameConst::ItemType::Diamond, GameConst::ItemType::Item;
+    using GameConst::ItemType::Item;
     std::vector<BountyRewardRow::Entry> entries;
     const auto& bounties = model.data->taskadventures();
     if (reward->index() >= 0 && reward->index() < bounties.size()) {
         const task::TaskAdventure& bounty = bounties[reward->index()];
         if (const auto monster = MonsterConfig::GetItem(bounty.monsterid())) anim->Play(monster->anim);
-        entries.push_back({Reward::OfItem(Diamond, 0), bounty.reward().diamond()});
+        // The coin that was paid, which on the desktop is gold: a diamond there would tell of a pay never received.
+        entries.push_back({BountyRewardRow::Pay(), bounty.reward().diamond()});
         entries.push_back({Reward::OfItem(Item, bounty.reward().itemid()), bounty.reward().count()});
     }
     entries.push_back({Reward::OfItem(Item, reward->itemid()), reward->itemcount()});

@@ -7,7 +7,6 @@
 #include "game/tables/Text.h"
 #include "game/ui/common/icons/Reward.h"
 #include "game/ui/village/bounty/BountyRewardRow.h"
-#include "platform/storage/Application.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,7 +18,7 @@ constexpr Color kWantedName{0xA2 / 255.f, 0x43 / 255.f, 0x3D / 255.f};
 // Which item the bonus will be is known only once the fight is won.
 constexpr const char* kBonusPicture = "UI/Sprites/item/999.png";
 constexpr int kBonusCount = 5;
-constexpr int kTextPaidInDiamonds = 3075, kTextPaidInGold = 3183, kTextBonusTip = 3076;
+constexpr int kTextBonusTip = 3076;
 
 }  // namespace
 
@@ -36,11 +35,8 @@ void UIViewTaskMainItem::Init(const task::TaskAdventure& info) {
 }
 
 void UIViewTaskMainItem::ShowRewards(const task::TaskReward& reward) {
-    const bool isMobile = Application::isMobile();
-    const int coin = isMobile ? GameConst::Coin::Diamond : GameConst::Coin::Gold;
-    const int payTip = isMobile ? kTextPaidInDiamonds : kTextPaidInGold;
     const BountyRewardRow::Entry entries[] = {
-        {{CoinSpritePath(coin), Tip::String(Text::Get(payTip))}, reward.diamond()},
+        {BountyRewardRow::Pay(), reward.diamond()},
         {Reward::OfItem(GameConst::ItemType::Item, reward.itemid()), reward.count()},
         {{kBonusPicture, Tip::String(Text::Get(kTextBonusTip))}, kBonusCount},
     };

@@ -39,6 +39,7 @@ void PanelBuildingInfo::AddListeners() {
 void PanelBuildingInfo::OnOpen(const Params& param) {
     const int shownBefore = _id;
     BuildingPanel::OnOpen(param);
+    // Opened again for another building, the screen must not go on showing the first one's animation.
     if (_id != shownBefore) anim->Stop();
     RefreshOrClose();
 }

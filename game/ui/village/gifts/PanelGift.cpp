@@ -33,6 +33,7 @@ Routine PanelGift::CountDown() {
 bool PanelGift::ShowCountdown() {
     const int secondsLeft = ModelPlayer::inst().reTime;
     const bool counting = secondsLeft > 0;
+    // Without a phone's advert service the advert button could never pay out, so a plain hint stands in for it.
     const bool offersAdvert = !counting && VelmoraSDK::available();
     Prapare->SetActive(counting);
     giftTime->SetText(ModelSystem::FormatTime(secondsLeft));

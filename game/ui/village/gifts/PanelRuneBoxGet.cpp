@@ -17,6 +17,7 @@ void PanelRuneBoxGet::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     const int id = param.Get<int>(0);
     isRune = param.Get<bool>(2);
+    // Without a phone's advert service the advert button could never pay out.
     advTip->SetActive(!isRune && VelmoraSDK::available());
     if (isRune) {
         const auto pack = PackConfig::GetItem(id);

@@ -11,6 +11,7 @@
 
 namespace {
 
+// Counted within this month of this year: the same month a year ago must not carry its days over.
 int DaysSignedIn(const Date& today) {
     const player::SignInInfo& signIn = ModelPlayer::inst().info->signininfo();
     const DateTime last = ModelSystem::GetDate(signIn.signintime());

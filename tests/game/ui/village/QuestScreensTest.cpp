@@ -1,5 +1,7 @@
 // The main quest, achievements and bounties, played from the hub.
 #include "game/core/GameStateManager.h"
+#include "game/core/ModelSystem.h"
+#include "game/models/ModelAdventure.h"
 #include "game/models/ModelTask.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MainTaskConfig.h"
@@ -8,6 +10,7 @@
 #include "protocol/achievement.pb.h"
 #include "protocol/mainTask.pb.h"
 #include "server/adventure/Runs.h"
+#include "server/core/Calendar.h"
 #include "server/core/Events.h"
 #include "tests/support/GameTest.h"
 
@@ -15,6 +18,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class QuestScreens : public GameTest {
 protected:
@@ -114,10 +120,28 @@ TEST_F(QuestScreens, AHuntBeginsWithTheBountysHero) {
     SignIn();
     AcceptBounty();
     Click("bossList/[1]");
+    ModelAdventure::inst().adventureInfo = Make<adventure::AdventureInfo>("isPause: true heroInfo { heroId: 101 }");
+    Click("PanelTaskMain/btnGo");
+    EXPECT_TRUE(SawToast(Text::BountyBlockedByRun));
+    EXPECT_THAT(seen.afEvents, Not(Contains(StartsWith("act_enter_")))) << "a hunt that never began";
+
+    ModelAdventure::inst().adventureInfo = nullptr;
     Click("PanelTaskMain/btnGo");
     WaitForState(GameState::Adventure);
     const std::string hero = HeroConfig::GetItem(Stored<task::TaskData>().taskadventures(1).heroid())->name;
     EXPECT_THAT(seen.umengEvents, Contains(R"(act_enter_rarebounty {"Hero":")" + hero + "\"}"));
+}
+
+TEST_F(QuestScreens, TheBoardCountsDownToTheEndOfTheDay) {
+    SignIn();
+    AcceptBounty();
+    const int64_t midnight = Server::StartOfDay(serverTime());
+    for (const auto& [secondOfDay, left] :
+         {std::pair{22 * Server::kHour, "01:59:59"}, {Server::kDay - 1, "00:00:00"}}) {
+        ModelSystem::inst().serverTime = midnight + secondOfDay;
+        Step(0);
+        EXPECT_EQ(TextOf("PanelTaskMain/textTime"), Text::Get(Text::BountyCountdown, left)) << left;
+    }
 }
 
 TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
@@ -129,6 +153,8 @@ TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
     GameStateManager::inst().EnterState(GameState::Main);
     WaitFor("PanelTaskReward");
     EXPECT_THAT(TextsOf("PanelTaskReward/rewardList"), ElementsAre("x10", "x2", "x5"));
+    EXPECT_THAT(Get<Image>("PanelTaskReward/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/101"))
+        << "the desktop is paid in gold, as the board says";
     EXPECT_FALSE(ModelTask::inst().reward);
     Click("PanelTaskReward/btnConfirm");
 

@@ -1,6 +1,9 @@
 // Gifts, the shop, mail and the miner, played from the hub.
 #include "game/tables/Text.h"
+#include "game/tables/Value.h"
+#include "platform/ui/Image.h"
 #include "protocol/miner.pb.h"
+#include "server/core/Profile.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -86,6 +89,26 @@ TEST_F(Rewards, SignInIsOfferedAgainTheNextDayAndNotCountedFromLastYear) {
         PassServerTime(Server::kDay);
     }
     EXPECT_EQ(Info().gold(), 400);
+}
+
+TEST_F(Rewards, EveryFifthDayOfTheMonthPaysDiamonds) {
+    SignInWith({.diamond = 0});
+    const int64_t yesterday = serverTime() - Server::kDay;
+    Arrange([&](Server::Session& session) {
+        player::SignInInfo& signIn = *session.Edit<player::PlayerInfo>().mutable_signininfo();
+        signIn.set_days(4);
+        signIn.set_signintime(yesterday);
+        Server::PushPlayerInfo(session);
+    });
+    Click("PanelMain/btnSignIn");
+    EXPECT_EQ(SignedDays(), 4);
+    Click("PanelSignIn/btnSign");
+    EXPECT_THAT(Get<Image>("PanelRuneBoxGet/icon").sprite()->path, testing::HasSubstr("Coin/102"));
+    const int diamonds = Value::List(Value::SignInRewards).at(1);
+    EXPECT_EQ(TextOf("PanelRuneBoxGet/textCount"), Format("x{0}", diamonds));
+    Click("PanelRuneBoxGet/btnConfirm");
+    WaitUntil([&] { return SignedDays() == 5; });
+    EXPECT_EQ(Info().diamond(), diamonds);
 }
 
 TEST_F(Rewards, SevenDaysAreClaimedInOrderAndEndWithAHero) {

@@ -1,0 +1,55 @@
+// What a run's missions and its victory show.
+#include "game/tables/MissionConfig.h"
+#include "game/tables/RuneConfig.h"
+#include "game/tables/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "protocol/adventure.pb.h"
+#include "protocol/mission.pb.h"
+#include "protocol/player.pb.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using RunResults = GameTest;
+
+TEST_F(RunResults, AMissionShowsItsProgressInWhiteUntilItsTargetAndThenIsDoneInGreen) {
+    SignIn();
+    Push<mission::S2CMissionData>(
+        "data { missions { id: 1 targetValue: 5 curValue: 3 gold: 10 }"
+        "       missions { id: 1 targetValue: 5 curValue: 5 gold: 20 } }");
+    Open("PanelMission");
+    const auto row = MissionConfig::GetItem(1);
+    const struct {
+        std::string item, progress;
+        Color color;
+    } cases[] = {{"PanelMission/missionList/[0]", "<color=#00ff00>3</color>/5", Color::white},
+                 {"PanelMission/missionList/[1]", Text::Get(Text::MissionComplete), Color::green}};
+    for (const auto& [item, progress, color] : cases) {
+        EXPECT_EQ(TextOf(item + "/textName"), row->name) << item;
+        EXPECT_EQ(TextOf(item + "/textDesc"), Format(row->desc, 5)) << item;
+        EXPECT_EQ(TextOf(item + "/textProcess"), progress) << item;
+        for (const char* label : {"textName", "textDesc", "textGold", "textProcess"})
+            EXPECT_EQ(Get<Label>(item + "/" + label).color(), color) << item << " " << label;
+    }
+    EXPECT_EQ(TextOf("PanelMission/missionList/[1]/textGold"), "20");
+}
+
+TEST_F(RunResults, AVictoryCountsDistinctCardsAndShowsOnlyTheStonesTheHeroStillWears) {
+    SignInWith({.heroes = {101}});
+    const auto rune = *RuneConfig::list().begin();
+    Push<player::S2CUpdateRuneStones>(Format("stones {{ id: {0} level: 1 guid: 7 }}", rune->id));
+    Push<player::S2CUpdateHero>("hero { id: 101 runeStone0: 7 runeStone1: 0 runeStone2: 9 }");
+    const std::vector<adventure::CardInfo> deck{Make<adventure::CardInfo>("cardId: 100001 count: 2"),
+                                                Make<adventure::CardInfo>("cardId: 100019 count: 2"),
+                                                Make<adventure::CardInfo>("cardId: 100020 count: 1")};
+    Open("PanelAdventureVictory", {420, std::vector<item::ItemInfo>{}, deck, 101, 6});
+
+    EXPECT_EQ(TextOf("PanelAdventureVictory/cardCount"), "3");
+    EXPECT_EQ(ShownChildren("PanelAdventureVictory/CardList"), 3);
+    EXPECT_TRUE(IsShown("PanelAdventureVictory/runeIcon1"));
+    EXPECT_EQ(Get<Image>("PanelAdventureVictory/runeIcon1").sprite()->path, rune->picture);
+    EXPECT_FALSE(IsShown("PanelAdventureVictory/runeIcon2") || IsShown("PanelAdventureVictory/runeIcon3"));
+}
+
+}  // namespace
