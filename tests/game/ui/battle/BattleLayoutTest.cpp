@@ -1,6 +1,7 @@
 // Where the battle screen puts its parts, whatever the window's shape.
 #include "game/tables/CardConfig.h"
 #include "platform/scene/Scene.h"
+#include "server/battle/Board.h"
 #include "tests/game/ui/battle/ScriptedBattle.h"
 
 namespace {
@@ -86,29 +87,55 @@ TEST_F(BattleLayout, TheBarsKeepToTheWindowsEdgesAndTheFightersToTheMiddle) {
     }
 }
 
-// Each side shows up to six items; the player's rows rise from the skill bar, the opponent's go down beside its
-// equipment.
-class ItemBar : public BattleLayout, public testing::WithParamInterface<int> {};
+// A side holds up to six items and eight pieces of equipment. The player's item rows rise from the skill bar, the
+// opponent's lie in one row above its fighter; none covers another card, a fighter or a bar, whatever the window's
+// shape.
+struct Crowd {
+    int items, equipment;
+};
+
+class ItemBar : public BattleLayout, public testing::WithParamInterface<Crowd> {
+protected:
+    // What an item may not cover: the side's equipment and bars, and both fighters.
+    static std::vector<Rect> AroundItems(const ViewBattlePlayerInfo& side) {
+        std::vector<Rect> around = RectsOf(side.equipParent->node());
+        for (const char* bar : {"manaCrystal", "viewSkill", "BattlePlate"})
+            if (const Node* node = side.node().FindDeep(bar)) around.push_back(node->screenRect());
+        for (const ViewBattlePlayerInfo* fighter : {&self(), &enemy()})
+            around.push_back(fighter->node().FindDeep("animPlayer")->screenRect());
+        return around;
+    }
+};
 
 TEST_P(ItemBar, ItsCardsLieInRowsWhereNoneCoversAnotherOrTheBarsAround) {
-    const int count = GetParam();
+    const auto [count, equipment] = GetParam();
     const std::vector<int> items = ItemCards(3);
-    const int equipment = count > 4 ? 2 : 3;  // beside a third row of items the column has room for two
-    Enter(Cards("items", 1, items, count) + Cards("equips", 10, {kEquipment}, equipment) + Card("handCards", 20),
-          Cards("items", 101, items, count) + Cards("equips", 110, {kEquipment}, 3));
-    for (const ViewBattlePlayerInfo* side : {&self(), &enemy()}) {
-        const std::vector<Rect> shown = RectsOf(*side->itemParent);
-        ASSERT_EQ(std::ssize(shown), count);
-        std::vector<Rect> around = RectsOf(side->equipParent->node());
-        for (const char* bar : {"manaCrystal", "viewSkill", "BattlePlate"})
-            if (const Node* node = side->node().FindDeep(bar)) around.push_back(node->screenRect());
-        for (size_t i = 0; i < shown.size(); ++i) {
-            for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << ", " << j;
-            for (const Rect& other : around) EXPECT_FALSE(shown[i].Overlaps(other)) << "item " << i;
+    Enter(Cards("items", 1, items, count) + Cards("equips", 10, {kEquipment}, equipment) + Card("handCards", 30),
+          Cards("items", 101, items, count) + Cards("equips", 110, {kEquipment}, equipment));
+    for (const Vec2 window : {Scene::kReferenceSize, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        Scene::inst().SetScreenSize(window);
+        Step();
+        for (const ViewBattlePlayerInfo* side : {&self(), &enemy()}) {
+            const std::vector<Rect> shown = RectsOf(*side->itemParent);
+            ASSERT_EQ(std::ssize(shown), count);
+            ASSERT_EQ(std::ssize(RectsOf(side->equipParent->node())), equipment);
+            const std::vector<Rect> around = AroundItems(*side);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << ", " << j << " at " << window.x;
+                for (size_t k = 0; k < around.size(); ++k)
+                    EXPECT_FALSE(shown[i].Overlaps(around[k]))
+                        << side->node().name() << " item " << i << " over " << k << " at " << window.x;
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ItemBar, testing::Values(3, 4, 6));
+INSTANTIATE_TEST_SUITE_P(, ItemBar,
+                         testing::Values(Crowd{3, 3}, Crowd{4, 8}, Crowd{6, 3},
+                                         Crowd{Server::Combat::kMaxItems, Server::Combat::kMaxEquips}),
+                         [](const auto& crowd) {
+                             return Format("{0}Items{1}Equipment", crowd.param.items, crowd.param.equipment);
+                         });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/common/cards/CardItem.h"
 #include "platform/ui/Label.h"
 #include "server/battle/Battles.h"
+#include "server/battle/Board.h"
 #include "tests/support/Duelist.h"
 #include "tests/support/ScreenTour.h"
 
@@ -25,8 +26,9 @@ std::vector<int> FirstCardsOf(int type, size_t count) {
 
 class BattleTour : public ScreenTour {
 protected:
-    // A fight in full swing: both sides have tokens, equipment and skills.
-    void StartFight() {
+    // A fight in full swing: both sides have tokens, equipment and skills. A crowded one gives each side as many items
+    // and pieces of equipment as it can hold.
+    void StartFight(bool crowded = false) {
         SignIn();
         Push<adventure::S2CAdventureInfo>(
             "info { id: 101 curFloor: 2 heroInfo { heroId: 101 level: 4 exp: 30 expMax: 120 } }");
@@ -45,6 +47,12 @@ protected:
         setup.self.tokens = {{TokenId::Souls, 3}, {TokenId::Burn, 2}, {TokenId::Stealth, 1}};
         setup.enemy.equips = {equipment[2]};
         setup.enemy.tokens.push_back({TokenId::Chill, 1});
+        if (crowded) {
+            for (Server::Fighter* side : {&setup.self, &setup.enemy}) {
+                side->items = FirstCardsOf(CardKind::Item, Server::Combat::kMaxItems);
+                side->equips = FirstCardsOf(CardKind::Equipment, Server::Combat::kMaxEquips);
+            }
+        }
         Arrange([&](Server::Session& session) { Server::StartBattle(session, setup); });
         duelist.WaitForMove();
     }
@@ -88,6 +96,21 @@ TEST_P(BattleTour, TheBattlefield) {
     duelist.PlayHandCard(0);
     MoveTo({640, 560});
     Snap("PanelBattle-choice");
+}
+
+// As many items and pieces of equipment as a side can hold, at each shape of window.
+TEST_P(BattleTour, TheCrowdedBattlefield) {
+    StartFight(true);
+    MoveTo({640, 250});  // over nothing, so that no card shows its enlarged view
+    Snap("PanelBattle-crowded");
+    for (const auto& [window, picture] :
+         {std::pair{Vec2{1024, 768}, "PanelBattle-crowded-4x3"}, {{2520, 1080}, "PanelBattle-crowded-21x9"}}) {
+        Scene::inst().SetScreenSize(window);
+        MoveTo(window * Vec2(0.5f, 0.35f));
+        Step();
+        Snap(picture);
+    }
+    Scene::inst().SetScreenSize(Scene::kReferenceSize);
 }
 
 TEST_P(BattleTour, TheListsAndTheTips) {
