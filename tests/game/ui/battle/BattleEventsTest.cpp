@@ -227,6 +227,24 @@ TEST_F(BattleEvents, EquipmentIsStolenTakenOffAndGivenBack) {
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 1);
 }
 
+TEST_F(BattleEvents, AnOpponentsCardTurnsFaceUpAsItIsPlayed) {
+    Enter({}, Card("handCards", 101));
+    const ViewHandCard& card = CardIn(enemy().listHandCards->node(), 101);
+    const Node& face = card.item->node();
+    Send(Evt(Type::UseCard, 0, {1, 101}));
+    Wait(0.1f);
+    EXPECT_TRUE(card.showsBack());
+    Wait(0.2f);
+    EXPECT_FALSE(card.showsBack());
+    EXPECT_TRUE(face.rotationY() < -1 && face.rotationY() > -89) << face.rotationY();
+    EXPECT_FALSE(Duelist::screen().isIdle()) << "it lies shown a while before the next event";
+    Wait(0.4f);
+    EXPECT_EQ(face.rotationY(), 0);
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(101));
+    Click(CardIn(centralRow(), 101));
+    EXPECT_TRUE(IsOpen("PanelCardInfo"));
+}
+
 // Playback holds on each moving card as long as its move takes, and no longer.
 TEST_F(BattleEvents, EachMoveHoldsPlaybackForItsOwnTime) {
     Enter(Card("equips", 1, kEquipment),
