@@ -91,8 +91,8 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 }
 
 void ViewHandCard::RefreshCard(int state) {
-    // The glow and the face that takes the click are the choose mark: redrawn as for a card outside a choice, a card that
-    // may be chosen would lose both during one, and a card that may not would light up.
+    // The glow and the face that takes the click are the choose mark: redrawn as outside a choice, a card that may be
+    // chosen would lose both during one, and a card that may not would light up.
     if (isLocal()) ShowGlow(_isChoose || (!(_viewPlayer->isChoosing() && lockState) && _usable()));
     // A card without a row still takes its place and its marks. Its face is blanked, as the view may come from the pool
     // or be given another card, and the face of the card it showed before would tell the player of a card not held.

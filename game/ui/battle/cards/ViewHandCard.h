@@ -31,7 +31,8 @@ public:
     // `parent` is the view's home: it returns there, and can be played only from there.
     void Init(Node& dragRect, Node& parent, Node& battleCardList, ViewBattlePlayerInfo& playerInfo, bool inHand);
     // Undoes what its last use has left on how it lies: a view parked in the middle of a turn, a lift or a drag would
-    // come back turned, raised or held, and its last drag would swallow its first click. Its choose mark stays.
+    // come back turned, raised or held, and its last drag would swallow its first click. Its choose mark and whether a
+    // click opens its popup stay.
     void Reset();
 
     const battle::BattleHandCard& card() const { return _card; }
