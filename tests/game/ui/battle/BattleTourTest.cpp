@@ -113,6 +113,25 @@ TEST_P(BattleTour, TheCrowdedBattlefield) {
     Scene::inst().SetScreenSize(Scene::kReferenceSize);
 }
 
+// Every item that a side can hold, played in one turn, with cards in the middle row and a full hand.
+TEST_P(BattleTour, AllItemsPlayedInOneTurn) {
+    StartFight(true);
+    duelist.PlayHandCard(0);
+    while (!ViewHandCard::AllIn(*Duelist::self().itemParent).empty())
+        duelist.Play(*ViewHandCard::AllIn(*Duelist::self().itemParent).front());
+    MoveTo({640, 250});
+    Wait(1);
+    Snap("PanelBattle-playedItems");
+    for (const auto& [window, picture] :
+         {std::pair{Vec2{1024, 768}, "PanelBattle-playedItems-4x3"}, {{2520, 1080}, "PanelBattle-playedItems-21x9"}}) {
+        Scene::inst().SetScreenSize(window);
+        MoveTo(window * Vec2(0.5f, 0.35f));
+        Step();
+        Snap(picture);
+    }
+    Scene::inst().SetScreenSize(Scene::kReferenceSize);
+}
+
 TEST_P(BattleTour, TheListsAndTheTips) {
     StartFight();
     for (const auto& [control, picture] : {std::pair{"self/tipsTrigger", "PanelTipsBattleHero-battle"},
