@@ -4,7 +4,9 @@
 #include "game/tables/CardConfig.h"
 #include "game/tables/TokenConfig.h"
 #include "game/ui/battle/widgets/ViewBattleToken.h"
+#include "game/ui/common/layout/GiveWay.h"
 #include "platform/scene/Scene.h"
+#include "protocol/mission.pb.h"
 #include "server/battle/Board.h"
 #include "tests/game/ui/battle/ScriptedBattle.h"
 
@@ -171,6 +173,41 @@ TEST_F(BattleLayout, PlayedItemsCoverNoCardAndNoFighter) {
                 EXPECT_FALSE(played[i].Overlaps(around[k])) << "item " << i << " over " << k << " at " << window.x;
         }
     }
+}
+
+// The notice of a finished mission stands where the hint of a pending choice and the turns' banners show: it steps
+// aside for each of them, out of sight and out of the pointer's way, and comes back once it has gone.
+TEST_F(BattleLayout, TheMissionStripStepsAsideForTheChoiceHintAndTheTurnBanners) {
+    Enter(Card("handCards", 1), {}, Card("battleCards", 9, CardId::Duplicate));
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 20 }");
+    Wait(0.5f);
+    const Node& strip = NodeAt("PanelMissionFinish/banner");
+    const GiveWay& giveWay = Get<GiveWay>("PanelMissionFinish");
+    const auto isInSight = [&] { return strip.activeInHierarchy() && giveWay.node().alpha() > 0; };
+    ASSERT_TRUE(isInSight() && CanReach("PanelMissionFinish/btnClose"));
+
+    for (const char* part : {"choiceHint", "selfTurnAnim", "enemyTurnAnim"}) {
+        SCOPED_TRACE(part);
+        if (std::string_view(part) == "choiceHint")
+            Send(Evt(Type::ChooseCard, 0, {9}));
+        else
+            Send(Evt(Type::SwitchTurn, std::string_view(part) == "selfTurnAnim" ? 0 : 1));
+        WaitFor(part);
+        // Where both would show, the strip would cover the hint or the banner.
+        EXPECT_TRUE(strip.screenRect().Overlaps(NodeAt(part).screenRect()));
+        Wait(0.25f);
+        EXPECT_FALSE(isInSight() || CanReach("PanelMissionFinish/btnClose"));
+        if (std::string_view(part) == "choiceHint") {
+            EXPECT_TRUE(IsShown(part));
+            Send(Evt(Type::ChooseCard, 0, {0}));
+        }
+        WaitUntilGone(part);
+        Wait(0.25f);
+        EXPECT_TRUE(isInSight() && CanReach("PanelMissionFinish/btnClose"));
+        EXPECT_FLOAT_EQ(giveWay.node().alpha(), 1);
+    }
+    Click("PanelMissionFinish/btnClose");
+    EXPECT_FALSE(IsOpen("PanelMissionFinish"));
 }
 
 // A side holds up to six items and eight pieces of equipment. The player's item rows rise from the skill bar, the

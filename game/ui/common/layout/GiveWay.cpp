@@ -1,0 +1,41 @@
+#include "game/ui/common/layout/GiveWay.h"
+
+#include <algorithm>
+
+#include "framework/ui/PanelManager.h"
+#include "platform/template/Schema.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+
+}  // namespace
+
+void GiveWay::OnUpdate(float deltaTime) {
+    _isGivingWay = AnyPartShows();
+    node().SetBlocksRaycasts(!_isGivingWay);
+    const float step = deltaTime / kFadeSeconds;
+    const float alpha = node().alpha();
+    node().SetAlpha(_isGivingWay ? std::max(0.f, alpha - step) : std::min(1.f, alpha + step));
+}
+
+// Shown again at once, so that it never opens faded.
+void GiveWay::OnDisable() {
+    _isGivingWay = false;
+    node().SetBlocksRaycasts(true);
+    node().SetAlpha(1);
+}
+
+bool GiveWay::AnyPartShows() {
+    const Handle<UIPanel> panel = PanelManager::inst().GetPanel(screen);
+    if (!panel) return false;
+    if (panel != _panel) {
+        _panel = panel;
+        _parts.clear();
+        for (const std::string& name : to)
+            if (Node* part = panel->node().FindDeep(name)) _parts.emplace_back(*part);
+    }
+    return std::ranges::any_of(_parts, [](const Handle<Node>& part) { return part && part->activeInHierarchy(); });
+}
+
+void GiveWay::Describe(Schema& schema) const { BIND_VALUES(screen, to); }
