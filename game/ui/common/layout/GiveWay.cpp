@@ -35,7 +35,15 @@ bool GiveWay::AnyPartShows() {
         for (const std::string& name : to)
             if (Node* part = panel->node().FindDeep(name)) _parts.emplace_back(*part);
     }
-    return std::ranges::any_of(_parts, [](const Handle<Node>& part) { return part && part->activeInHierarchy(); });
+    return std::ranges::any_of(_parts, [this](const Handle<Node>& part) { return part && Covers(*part); });
+}
+
+bool GiveWay::Covers(const Node& part) const {
+    if (!part.activeInHierarchy()) return false;
+    const std::vector<Node*> shown = node().children();
+    return std::ranges::any_of(shown, [&part](const Node* child) {
+        return child->activeInHierarchy() && child->screenRect().Overlaps(part.screenRect());
+    });
 }
 
 void GiveWay::Describe(Schema& schema) const { BIND_VALUES(screen, to); }

@@ -1,5 +1,6 @@
-// Steps its node aside while a named part of a screen shows: a notice that stands where that screen's hints and
-// banners come and go fades out for them, lets the pointer through, and comes back once they have gone.
+// Steps its node aside while a named part of a screen shows where one of its children would cover it: a notice that
+// stands where that screen's hints and banners come and go fades out for them, lets the pointer through, and comes back
+// once they have gone.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ protected:
 
 private:
     bool AnyPartShows();
+    bool Covers(const Node& part) const;
 
     std::string screen;            // the class of the screen whose parts it watches
     std::vector<std::string> to;   // the names of those parts, "|" between them

@@ -175,8 +175,8 @@ TEST_F(BattleLayout, PlayedItemsCoverNoCardAndNoFighter) {
     }
 }
 
-// The notice of a finished mission stands where the hint of a pending choice and the turns' banners show: it steps
-// aside for each of them, out of sight and out of the pointer's way, and comes back once it has gone.
+// The notice of a finished mission stands where the hint of a pending choice and the turns' banners show on a wide
+// window: it steps aside for each of them, out of sight and out of the pointer's way, and comes back once it has gone.
 TEST_F(BattleLayout, TheMissionStripStepsAsideForTheChoiceHintAndTheTurnBanners) {
     Enter(Card("handCards", 1), {}, Card("battleCards", 9, CardId::Duplicate));
     Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 20 }");
@@ -206,6 +206,14 @@ TEST_F(BattleLayout, TheMissionStripStepsAsideForTheChoiceHintAndTheTurnBanners)
         EXPECT_TRUE(isInSight() && CanReach("PanelMissionFinish/btnClose"));
         EXPECT_FLOAT_EQ(giveWay.node().alpha(), 1);
     }
+
+    // On a taller window the strip keeps to the top edge, above the hint, and stays.
+    Scene::inst().SetScreenSize({1024, 768});
+    Send(Evt(Type::ChooseCard, 0, {9}));
+    WaitFor("choiceHint");
+    Wait(0.25f);
+    EXPECT_FALSE(strip.screenRect().Overlaps(NodeAt("choiceHint").screenRect()));
+    EXPECT_TRUE(isInSight() && CanReach("PanelMissionFinish/btnClose"));
     Click("PanelMissionFinish/btnClose");
     EXPECT_FALSE(IsOpen("PanelMissionFinish"));
 }
