@@ -12,16 +12,15 @@ constexpr float kFadeSeconds = 0.2f;
 }  // namespace
 
 void GiveWay::OnUpdate(float deltaTime) {
-    _isGivingWay = AnyPartShows();
-    node().SetBlocksRaycasts(!_isGivingWay);
+    const bool isGivingWay = AnyPartShows();
+    node().SetBlocksRaycasts(!isGivingWay);
     const float step = deltaTime / kFadeSeconds;
     const float alpha = node().alpha();
-    node().SetAlpha(_isGivingWay ? std::max(0.f, alpha - step) : std::min(1.f, alpha + step));
+    node().SetAlpha(isGivingWay ? std::max(0.f, alpha - step) : std::min(1.f, alpha + step));
 }
 
 // Shown again at once, so that it never opens faded.
 void GiveWay::OnDisable() {
-    _isGivingWay = false;
     node().SetBlocksRaycasts(true);
     node().SetAlpha(1);
 }

@@ -10,7 +10,6 @@
 
 class GiveWay : public Component {
 public:
-    bool isGivingWay() const { return _isGivingWay; }
     void Describe(Schema& schema) const override;
 
 protected:
@@ -21,9 +20,8 @@ private:
     bool AnyPartShows();
     bool Covers(const Node& part) const;
 
-    std::string screen;            // the class of the screen whose parts it watches
-    std::vector<std::string> to;   // the names of those parts, "|" between them
-    Handle<UIPanel> _panel;        // the screen that `_parts` were found in; a rebuilt screen is searched again
+    std::string screen;           // the class of the screen whose parts it watches
+    std::vector<std::string> to;  // the names of those parts, "|" between them
+    Handle<UIPanel> _panel;       // the screen that `_parts` were found in; a rebuilt screen is searched again
     std::vector<Handle<Node>> _parts;
-    bool _isGivingWay = false;
 };
