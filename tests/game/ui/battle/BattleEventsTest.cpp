@@ -138,8 +138,14 @@ TEST_F(BattleEvents, PlayedItemsLieInARowUntilTheyAreCleared) {
     Wait(0.4f);
     EXPECT_THAT(GuidsOf(enemy().playerInfo().itemcards()), ElementsAre(103, 101, 102));
     float x = -111;
+    bool isLowerRow = false;
     for (const ViewHandCard* item : ViewHandCard::AllIn(*enemy().itemTarget)) {
         EXPECT_NEAR(item->node().anchoredPosition().x, std::exchange(x, x + 111), 0.01f);
+        // Every other card lies a row lower, beyond the width of the card above it, so that none covers another.
+        if (std::exchange(isLowerRow, !isLowerRow))
+            EXPECT_LT(item->node().anchoredPosition().y, -item->node().width());
+        else
+            EXPECT_FLOAT_EQ(item->node().anchoredPosition().y, 0);
         EXPECT_FLOAT_EQ(item->node().rotation(), 90);
         EXPECT_FALSE(item->showsBack());
     }
