@@ -175,19 +175,23 @@ TEST_F(QuestScreens, TheBoardCountsDownToTheEndOfTheDay) {
     }
 }
 
-TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
-    SignIn();
+// On the desktop, where the board's coin is no longer the gold one.
+TEST_F(QuestScreens, AWonBountyPaysTheDiamondsShownAndShowsItsRewardOnceAndCannotBeSelected) {
+    SignInWith({.gold = 0, .diamond = 0});
     AcceptBounty();
+    EXPECT_THAT(TextsOf("bossList/[0]/rewardList"), ElementsAre("x10", "x2", "x5"));
+    EXPECT_THAT(Get<Image>("bossList/[0]/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/102"));
     Click("PanelTaskMain/btnGo");
     WaitForState(GameState::Adventure);
     Arrange([](Server::Session& session) { session.Raise(Server::BountyWon{}); });
     GameStateManager::inst().EnterState(GameState::Main);
     WaitFor("PanelTaskReward");
     EXPECT_THAT(TextsOf("PanelTaskReward/rewardList"), ElementsAre("x10", "x2", "x5"));
-    EXPECT_THAT(Get<Image>("PanelTaskReward/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/101"))
-        << "the desktop is paid in gold, as the board says";
+    EXPECT_THAT(Get<Image>("PanelTaskReward/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/102"));
     EXPECT_FALSE(ModelTask::inst().reward);
     Click("PanelTaskReward/btnConfirm");
+    EXPECT_EQ(TextOf("PanelMain/textDiamond"), "10");
+    EXPECT_EQ(TextOf("PanelMain/textGold"), "0");
 
     Open("PanelTaskMain");
     Click("bossList/[0]");
