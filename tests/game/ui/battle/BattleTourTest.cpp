@@ -105,7 +105,7 @@ TEST_P(BattleTour, TheBattlefield) {
 TEST_P(BattleTour, TheToasts) {
     StartFight();
     MoveTo({640, 250});
-    ShowToast(BattleText::Stolen, "Goblin Chief", "Strike");
+    ShowToast(BattleText::Stolen, TextOf("enemy/textName"), CardConfig::GetItem(CardId::BoneColossus)->name);
     Snap("PanelBattle-toast");
 }
 

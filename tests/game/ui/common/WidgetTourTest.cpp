@@ -8,8 +8,8 @@
 #include "game/tables/PackConfig.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/SkillConfig.h"
-#include "game/tables/TokenConfig.h"
 #include "game/tables/Text.h"
+#include "game/tables/TokenConfig.h"
 #include "game/ui/common/cards/CardItem.h"
 #include "game/ui/common/icons/AblityItem.h"
 #include "game/ui/common/icons/SkillItem.h"
@@ -124,6 +124,7 @@ TEST_P(WidgetTour, RewardsToastsAndLanguage) {
     Snap("PanelItemGet");
     ShowToast(Text::RewardReceived);
     Snap("PanelItemGet-toast");
+    Wait(3);  // until it has faded
     Click("PanelItemGet/btnClose");
 
     SnapOpened("PanelNormalTip", {"zh"});
