@@ -1,8 +1,11 @@
 // The battle's stops in the screen tour.
+#include "game/core/ModelMessage.h"
 #include "game/models/ModelAdventure.h"
 #include "game/rules/CardIds.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/MonsterConfig.h"
+#include "game/tables/Text.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/HandCardInfo.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
@@ -97,6 +100,14 @@ TEST_P(BattleTour, TheBattlefield) {
     duelist.PlayHandCard(0);
     MoveTo({640, 560});
     Snap("PanelBattle-choice");
+}
+
+// A toast in the middle of a fight, as when the opponent steals a card.
+TEST_P(BattleTour, TheToasts) {
+    StartFight();
+    MoveTo({640, 250});
+    ShowToast(BattleText::Stolen, TextOf("enemy/textName"), CardConfig::GetItem(CardId::BoneColossus)->name);
+    Snap("PanelBattle-toast");
 }
 
 // As many items and pieces of equipment as a side can hold, at each shape of window.
