@@ -170,6 +170,9 @@ protected:
         log.Take("net error");
     }
 
+    // A test battle ends on the bench, whose new slot holds monsters with id 0: the table reports them.
+    void TakeTheBenchsEmptyFighters() { log.Take("find error MonsterConfig0"); }
+
     std::set<BattleEventType> typesSeen;
 
 private:
@@ -187,6 +190,7 @@ TEST_P(SeededBattle, TheMirrorAndTheViewsAgreeWithTheServerAfterEveryBurst) {
     setup.enemy = seed % 3 == 0 ? Server::Fighter::Monster(monsters[monsters.size() - 1 - seed]->id)
                                 : MakeHero(GameConst::kLastHeroId - seed, (seed + 7) % kShares);
     Fight(setup);
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
@@ -215,6 +219,7 @@ TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
                 testing::IsSupersetOf({AddEquip, AddItem, UpdateEquip, RemoveEquip, BattleCardBackToEquip, StealCard,
                                        BattleCardIntoDeck, EquipBackToOwner, ReplaceBattleCard, BattleCardEnterHand,
                                        UpdateBattleCard, HandCardEnterDeck, ChangeState, ChangeSkill}));
+    TakeTheBenchsEmptyFighters();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededBattle, testing::Range(0, kShares));
