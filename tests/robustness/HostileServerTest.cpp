@@ -265,8 +265,7 @@ protected:
     void TestBench() {
         options.testBench = true;
         SignIn();
-        // The new slot's fighters are monsters with id 0, which no row holds: the table reports them.
-        log.Take("find error MonsterConfig0");
+        TakeTheBenchsEmptyFighters();
     }
     void Login() { EnterAccount(); }
 

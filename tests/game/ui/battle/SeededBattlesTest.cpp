@@ -170,9 +170,6 @@ protected:
         log.Take("net error");
     }
 
-    // A test battle ends on the bench, whose new slot holds monsters with id 0: the table reports them.
-    void TakeTheBenchsEmptyFighters() { log.Take("find error MonsterConfig0"); }
-
     std::set<BattleEventType> typesSeen;
 
 private:
@@ -190,7 +187,7 @@ TEST_P(SeededBattle, TheMirrorAndTheViewsAgreeWithTheServerAfterEveryBurst) {
     setup.enemy = seed % 3 == 0 ? Server::Fighter::Monster(monsters[monsters.size() - 1 - seed]->id)
                                 : MakeHero(GameConst::kLastHeroId - seed, (seed + 7) % kShares);
     Fight(setup);
-    TakeTheBenchsEmptyFighters();
+    TakeTheBenchsEmptyFighters();  // a test battle ends on the bench
 }
 
 TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {

@@ -28,11 +28,6 @@ protected:
     void ExpectUnknownTokenReported() {
         EXPECT_GT(this->log.Take("find error TokenConfig7"), 0);
     }
-    // A new slot's fighters have id 0, which no monster or hero row holds: the tables report them whenever they are
-    // shown.
-    int TakeEmptyFighters() {
-        return this->log.Take("find error MonsterConfig0") + this->log.Take("find error HeroConfig0");
-    }
 };
 
 class TestBench : public OnTheBench<GameTest> {
@@ -52,9 +47,9 @@ protected:
 TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
     SignIn();
     Click("toggleList/[3]");
-    EXPECT_GT(TakeEmptyFighters(), 0);
+    EXPECT_GT(TakeTheBenchsEmptyFighters(), 0);
     ExpectBeginToSay(Text::TestMonsterUnknown);
-    EXPECT_EQ(TakeEmptyFighters(), 1);
+    EXPECT_EQ(TakeTheBenchsEmptyFighters(), 1);
     EXPECT_FALSE(IsShown("self/inputLevel"));
     Click("self/isHeroToggle");
     EXPECT_GT(log.Take("find error HeroConfig0"), 0) << "the figure of hero 0 is looked up";
@@ -97,7 +92,7 @@ TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
     EXPECT_EQ(TextOf("self/inputHP"), "80");
     Click("btnQuit");
     WaitForState("Main");
-    TakeEmptyFighters();
+    TakeTheBenchsEmptyFighters();
 }
 
 // Set up with the mouse and the keyboard alone, and fought by dragging cards and clicking.
@@ -131,7 +126,7 @@ TEST_F(TestBench, ABattleSetUpHereIsPlayedToAWinAndToALoss) {
     WaitForState("BattleTest");
     Click("toggleList/[4]");
     EXPECT_EQ(TextOf("self/inputHP"), "1");
-    TakeEmptyFighters();
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
@@ -147,7 +142,7 @@ TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
     Type("self/inputTokenCount", "x");
     Add("self", "Token", "1001");
     EXPECT_EQ(ShownChildren("self/listToken"), 0);
-    TakeEmptyFighters();
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
@@ -174,7 +169,7 @@ TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::HasSubstr(R"({"cardId":101083,"cardCount":0})"));
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::EndsWith(R"("isAI":true}})"));
     ExpectUnknownTokenReported();
-    TakeEmptyFighters();
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
@@ -198,7 +193,7 @@ TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
     Click("btnBegin");
     WaitForState("Battle");
     EXPECT_EQ(log.Take("Info9.asset"), 1);
-    TakeEmptyFighters();
+    TakeTheBenchsEmptyFighters();
 }
 
 using TestBenchTour = OnTheBench<ScreenTour>;
@@ -211,10 +206,10 @@ TEST_P(TestBenchTour, Bench) {
     Snap("PanelBattleTest");
     ExpectUnknownTokenReported();
     Click("toggleList/[1]");
-    EXPECT_GT(TakeEmptyFighters(), 0);
+    EXPECT_GT(TakeTheBenchsEmptyFighters(), 0);
     Click("btnBegin");
     Snap("PanelBattleTest-refused");
-    EXPECT_EQ(TakeEmptyFighters(), 1);
+    EXPECT_EQ(TakeTheBenchsEmptyFighters(), 1);
 }
 
 }  // namespace
