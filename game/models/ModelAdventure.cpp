@@ -164,7 +164,6 @@ void ModelAdventure::S2CAdventureInfo(const adventure::S2CAdventureInfo& msg) {
 }
 
 void ModelAdventure::S2CDoOption(const adventure::S2CDoOption& msg) {
-    _optionAwaited = kNoCell;
     if (msg.errorcode() != 0) Log::Error("adventure option error {0}", msg.errorcode());
 }
 
@@ -240,12 +239,7 @@ void ModelAdventure::C2SEnterAdventure(int id, int heroId) {
     VelmoraSDK::inst().Report(Format("act_enter_map{0}_{1}", id, hero));
 }
 
-// A second press before the answer, as of a double click, would only be refused, and logged as an error.
-void ModelAdventure::C2SDoOption(int guid, int optionIndex) {
-    if (guid == _optionAwaited) return;
-    _optionAwaited = guid;
-    Send<adventure::C2SDoOption>(guid, optionIndex);
-}
+void ModelAdventure::C2SDoOption(int guid, int optionIndex) { Send<adventure::C2SDoOption>(guid, optionIndex); }
 
 void ModelAdventure::C2SGiveUpAdventure() {
     if (!Require(ModelGuide::inst().IsFinished(), Text::CannotLeaveRunInTutorial)) return;

@@ -66,9 +66,6 @@ public:
     void C2SEquipCard(int cardId, bool isEquip);
     void C2SAdventureResume(bool isResume);
 
-    // A request that was lost with the connection gets no answer.
-    void OnReconnect() override { _optionAwaited = kNoCell; }
-
 private:
     void S2CAdventureLevel(const adventure::S2CAdventureLevel& msg);
     void S2CEnterAdventure(const adventure::S2CEnterAdventure& msg);
@@ -90,5 +87,4 @@ private:
     void TrackRun(std::string_view eventPattern) const;
 
     std::map<int, adventure::AdventureLevelInfo> _levelInfoMap;
-    int _optionAwaited = kNoCell;  // the cell of an option that has been asked for and not yet answered
 };

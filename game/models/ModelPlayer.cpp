@@ -74,6 +74,7 @@ void ModelPlayer::S2CPlayerInfo(const player::S2CPlayerInfo& msg) {
     Log::Info("first top-ups: {0}", KeyedList::Describe(info->firstcharge()));
     if (info->logininfo().dayonlinetime() == 0) VelmoraSDK::inst().afEvent("act_login_first");
     updateTime();
+    onInfoUpdate.Raise();
 }
 
 void ModelPlayer::S2CUpdatePlayerCoin(const player::S2CUpdatePlayerCoin& msg) {

@@ -22,6 +22,8 @@ public:
 
     Record<player::PlayerInfo> info;
 
+    // The whole account arrived again: after a reconnect, or with a new day, which renews its daily parts.
+    Event<> onInfoUpdate;
     Event<> onCoinUpdate;
     Event<int> onHeroUpdate;  // the hero's id
     Event<int> onNewHero;

@@ -99,9 +99,6 @@ void CountCompletion(Session& session, int kind) {
     session.Send(push);
 }
 
-// The board shows its pay as gold on the desktop and as diamonds on phones.
-Currency PayCurrency(const Session& session) { return session.options().mobile ? Currency::Diamond : Currency::Gold; }
-
 void PayReward(Session& session, const BountyWon& won) {
     task::TaskAdventure& fight = OpenFight(session, won.fight.tag);
     fight.set_isfinish(true);
@@ -110,7 +107,7 @@ void PayReward(Session& session, const BountyWon& won) {
     bonus.set_itemid(RandomTrainingItem(session));
     bonus.set_itemcount(kBonusItems);
 
-    Grant(session, PayCurrency(session), fight.reward().diamond());
+    Grant(session, Currency::Diamond, fight.reward().diamond());
     GrantItem(session, fight.reward().itemid(), fight.reward().count());
     GrantItem(session, bonus.itemid(), bonus.itemcount());
     session.Send(bonus);

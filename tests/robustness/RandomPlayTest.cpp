@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputField.h"
+#include "protocol/adventure.pb.h"
 #include "server/core/Calendar.h"
 #include "server/core/LocalServer.h"
 #include "tests/support/GameTest.h"
@@ -25,6 +26,9 @@ constexpr int kFewestVisited = 25;
 
 // The only error lines that losing the connection may cause.
 const std::vector<std::string> kLinesOfACut = {"net error"};
+// What the game logs when the server refuses a cell's option, as it refuses one asked for again before the first
+// answer came (a double click, a slow server) once the first has taken the cell away.
+constexpr std::string_view kOptionRefused = "adventure option error";
 
 // The controls that close a screen, confirm a popup or lead on from a result, by their names in the templates.
 const std::set<std::string> kWaysOut = {"btnClose",  "btnDismiss",  "veil",    "back",
@@ -156,6 +160,14 @@ protected:
         if (_cuts > 0)
             for (const std::string& line : kLinesOfACut) log.Take(line);
         _cuts = 0;
+        // A refusal may come with the next move's frames.
+        std::set<int> asked;
+        int askedAgain = 0;
+        for (const auto& request : seen.sent.All<adventure::C2SDoOption>())
+            if (!asked.insert(request.guid()).second) ++askedAgain;
+        seen.sent = {};
+        if (log.Count(kOptionRefused) <= askedAgain + _optionsAskedAgain) log.Take(kOptionRefused);
+        _optionsAskedAgain = askedAgain;
         for (const std::string& line : log.Errors()) ADD_FAILURE() << line << History();
         log.Clear();
     }
@@ -301,6 +313,7 @@ private:
     std::mt19937 _random;
     std::deque<std::string> _history;
     int _cuts = 0;
+    int _optionsAskedAgain = 0;  // in the last move
     std::map<std::string, int> _tried;
 };
 

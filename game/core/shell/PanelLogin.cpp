@@ -153,13 +153,21 @@ void PanelLogin::OnLoginAnswer(const HttpReply& answer, const std::string& accou
 }
 
 void PanelLogin::Refresh() {
+    _entering = false;
+    ShowParts();
+    if (_state == ELoginState::ShowServers) ShowServers();
+}
+
+// The spinner turns only while a game server is being entered; on the server step without one, the way back shows.
+void PanelLogin::ShowParts() {
+    const bool serverStep = _state == ELoginState::ShowServers;
     game->SetActive(_state == ELoginState::Game);
     loginbg->SetActive(_state == ELoginState::Login);
-    connecting->SetActive(_state == ELoginState::ShowServers);
+    connecting->SetActive(serverStep && _entering);
+    unreachable->SetActive(serverStep && !_entering);
     login->SetActive(false);
     serverList->SetActive(false);
     _ipDropdown->SetActive(false);
-    if (_state == ELoginState::ShowServers) ShowServers();
 }
 
 void PanelLogin::ShowServers() {
@@ -169,13 +177,16 @@ void PanelLogin::ShowServers() {
         button.onClick.Clear();
         button.onClick.Subscribe(this, [this, server] { ConnectServer(server); });
     });
-    // Without a server the screen waits here, with nothing entered.
+    // Without a server the screen stays here, with nothing entered.
     if (servers.empty()) return;
     ConnectServer(servers.front());
 }
 
 void PanelLogin::ConnectServer(const GameServer& server) {
-    if (ModelLogin::inst().EnterGameServer(_reply->Token, _channel + _account, server)) return;
+    if (ModelLogin::inst().EnterGameServer(_reply->Token, _channel + _account, server)) {
+        _entering = true;
+        return ShowParts();
+    }
     Log::Info("登录不成功");
     ShowLogin();
 }
@@ -196,6 +207,12 @@ void PanelLogin::OnLoginAbandoned() {
     // The model may be a new one by now.
     RemoveListeners();
     AddListeners();
+    // A first connection that failed leaves the server step as it is, with nothing being entered.
+    if (_state == ELoginState::ShowServers) {
+        _entering = false;
+        return ShowParts();
+    }
+    // A begin button left over a session that is gone would enter the village with no connection and no account.
     ShowLogin();
 }
 
@@ -220,6 +237,7 @@ void PanelLogin::OnBtnUserAgreementClick() { PanelManager::inst().OpenPanel<Pane
 void PanelLogin::Describe(Schema& schema) const {
     UIPanel::Describe(schema);
     BIND_FIELDS(_btnLogin, btnBegin, btnUserAgreement, btn_google, btn_facebook, _inputLogin, _ipDropdown,
-                toggleUserAgreement, serverList, login, game, loginbg, connecting, platformLogins, bgShenhe);
+                toggleUserAgreement, serverList, login, game, loginbg, connecting, unreachable, platformLogins,
+                bgShenhe);
     BIND_ACTIONS(ShowLogin, ShowLoading, setLoginTap);
 }

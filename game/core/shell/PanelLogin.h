@@ -50,6 +50,7 @@ private:
     void OnLoginAnswer(const HttpReply& answer, const std::string& account, const std::string& channel);
 
     void Refresh();
+    void ShowParts();
     void ShowServers();
     void ConnectServer(const GameServer& server);
     void OnLogin(int code);
@@ -64,11 +65,12 @@ private:
     Handle<ComboBox> _ipDropdown;
     Handle<Toggle> toggleUserAgreement;
     Handle<UIList> serverList;
-    Handle<Node> login, game, loginbg, connecting, platformLogins, bgShenhe;
+    Handle<Node> login, game, loginbg, connecting, unreachable, platformLogins, bgShenhe;
 
     ELoginState _state = ELoginState::Login;
     std::optional<Reply> _reply;
     std::string _account, _channel;
     LoginServer _loginServer;
-    int _attempt = 0;  // only the latest one's answer counts
+    int _attempt = 0;        // only the latest one's answer counts
+    bool _entering = false;  // a game server is being entered
 };

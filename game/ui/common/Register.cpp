@@ -25,6 +25,7 @@
 #include "game/ui/common/language/PanelNormalTip.h"
 #include "game/ui/common/language/TextItem.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
+#include "game/ui/common/layout/GiveWay.h"
 #include "game/ui/common/layout/OutlineEx.h"
 #include "game/ui/common/layout/Pager.h"
 #include "game/ui/common/layout/UIDragTarget.h"
@@ -56,7 +57,7 @@ void RegisterCommonComponents() {
     RegisterComponents<PanelGuide, UIGuideArrow, UIGuideDrag, UIGuideSpotlight, UIGuideStep, UIGuideText,
                        UIGuideTrigger, UIPassEvent, UIViewChangeName>();
     RegisterComponents<DropDown, PanelNormalTip, TextItem>();
-    RegisterComponents<CustomHorizontalLayoutGroup, OutlineEx, Pager, UIDragTarget>();
+    RegisterComponents<CustomHorizontalLayoutGroup, GiveWay, OutlineEx, Pager, UIDragTarget>();
     RegisterComponents<FixedTip, PanelTipsAbility, PanelTipsAdventure, PanelTipsAdventureMonster, PanelTipsBattleHero,
                        PanelTipsBattleMonster, PanelTipsDungeonRule, PanelTipsGold, PanelTipsItem, PanelTipsRune,
                        PanelTipsScore, PanelTipsSimple, PanelTipsSkill, PanelTipsString, PanelTipsToken, TextTip,

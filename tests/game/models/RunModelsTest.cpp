@@ -189,16 +189,19 @@ TEST_F(RunModels, RequestsCarryTheirArgumentsInTheRightFields) {
     EXPECT_DOES(fight().C2SBattleTest(hero, foe), "C2SBattleTest { self { level: 2 } enemy { level: 3 } }");
 }
 
-TEST_F(RunModels, ACellsOptionIsAskedForAgainOnlyOnceTheFirstAskingIsAnsweredOrLost) {
+// Nothing waits for an answer, so no cell can be left waiting for one that never comes.
+TEST_F(RunModels, EveryPressOfAnOptionIsSentAndARefusalIsOnlyLogged) {
+    Push<S2CAdventureInfo>(WithCells({4}));
     const std::string request = "C2SDoOption { guid: 4 optionIndex: 1 }";
     EXPECT_DOES(run().C2SDoOption(4, 1), request);
-    EXPECT_DOES(run().C2SDoOption(4, 1), "");
+    EXPECT_DOES(run().C2SDoOption(4, 1), request);
+    const std::string before = run().adventureInfo->DebugString();
     Push<S2CDoOption>("errorCode: 1");
     EXPECT_EQ(log.Take("adventure option error 1"), 1);
+    EXPECT_EQ(run().adventureInfo->DebugString(), before);
+    Push<S2CDoOption>();
+    EXPECT_TRUE(log.Errors().empty());
     EXPECT_DOES(run().C2SDoOption(4, 1), request);
-    EXPECT_DOES(run().C2SDoOption(5, 2), "C2SDoOption { guid: 5 optionIndex: 2 }");
-    GameManager::inst().NotifyReconnect();
-    EXPECT_DOES(run().C2SDoOption(5, 2), "C2SDoOption { guid: 5 optionIndex: 2 }");
 }
 
 TEST_F(RunModels, AScreenKeepsTheSnapshotThatItWasBuiltFrom) {

@@ -295,6 +295,23 @@ TEST_F(DuelTest, RandomBattlesEndAndUseEveryEventWithTheMirrorExact) {
         EXPECT_TRUE(types.contains(type)) << "no event of type " << type;
 }
 
+// The screen finds a central card by its guid alone, whatever side the event's intParam would name.
+TEST(Mirror, ACentralCardIsUpdatedWhateverSideTheEventSeemsToName) {
+    battle::BattleInfo info;
+    info.add_players();
+    info.add_players()->set_index(1);
+    info.add_battlecards()->set_guid(7);
+    Mirror mirror(info);
+    battle::BattleEvent update;
+    update.set_type(static_cast<int>(BattleEventType::UpdateBattleCard));
+    update.set_intparam(5);
+    update.mutable_handcard()->set_guid(7);
+    update.mutable_handcard()->set_istemp(true);
+    mirror.Apply(update);
+    info.mutable_battlecards(0)->set_istemp(true);
+    EXPECT_EQ(mirror.DifferencesFrom(info), "");
+}
+
 TEST_F(DuelTest, EveryStartingHeroUsuallyBeatsTheMonstersOfItsLevelInAFewTurns) {
     for (const auto hero : HeroConfig::list()) {
         int wins = 0;

@@ -46,22 +46,13 @@ Mirror::Mirror(battle::BattleInfo snapshot) : _info(std::move(snapshot)), _rowVi
 
 void Mirror::Apply(const BattleEvent& event) {
     _typesSeen.insert(event.type());
-    switch (static_cast<Type>(event.type())) {
-        case Type::Result: return;
-        case Type::ReplaceBattleCard: return ReplaceInRow(event);
-        case Type::Hurt:
-        case Type::UseCard:
-        case Type::AddToken:
-        case Type::RemoveToken:
-        case Type::UpdateToken:
-        case Type::UpdateHp:
-        case Type::UpdateMp:
-        case Type::UpdateMaxHp:
-        case Type::UpdateMaxMp:
-        case Type::BattleCardIntoDeck:
-        case Type::EquipBackToOwner:
+    const BattleEventForm* form = FormOf(event.type());
+    if (!form) return;  // a result, which changes no card
+    switch (form->side) {
+        case EventSide::None: return ApplyToRow(event);
+        case EventSide::FirstEntry:
             return ApplyToFighter(event, _info.mutable_players()->at(event.intarrayparam().at(0)));
-        default: return ApplyToSide(event, _info.mutable_players()->at(event.intparam()));
+        case EventSide::Param: return ApplyToSide(event, _info.mutable_players()->at(event.intparam()));
     }
 }
 
@@ -122,10 +113,6 @@ void Mirror::ApplyToSide(const BattleEvent& event, BattlePlayer& player) {
                 *player.add_deckcards() = event.deckcards().at(i);
             }
             break;
-        case Type::UpdateBattleCard:
-            Replace(_info.mutable_battlecards(), event.handcard());
-            Replace(&_rowViews, event.handcard());
-            break;
         case Type::UpdateHandCard: Replace(player.mutable_handcards(), event.handcard()); break;
         case Type::UpdateEquip: Replace(player.mutable_equips(), event.handcard()); break;
         case Type::RemoveBattleCard:
@@ -158,9 +145,18 @@ void Mirror::ApplyToSide(const BattleEvent& event, BattlePlayer& player) {
     }
 }
 
-void Mirror::ReplaceInRow(const BattleEvent& event) {
-    Take(&_rowViews, event.intparam());
-    _rowViews.MergeFrom(event.deckcards());
+void Mirror::ApplyToRow(const BattleEvent& event) {
+    switch (static_cast<Type>(event.type())) {
+        case Type::UpdateBattleCard:
+            Replace(_info.mutable_battlecards(), event.handcard());
+            Replace(&_rowViews, event.handcard());
+            break;
+        case Type::ReplaceBattleCard:
+            Take(&_rowViews, event.intparam());
+            _rowViews.MergeFrom(event.deckcards());
+            break;
+        default: break;
+    }
 }
 
 void Mirror::EnterRow(const Card& card) { *_info.add_battlecards() = *_rowViews.Add() = card; }

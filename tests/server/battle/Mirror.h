@@ -21,7 +21,7 @@ private:
     using Card = battle::BattleHandCard;
     void ApplyToFighter(const battle::BattleEvent& event, battle::BattlePlayer& player);
     void ApplyToSide(const battle::BattleEvent& event, battle::BattlePlayer& player);
-    void ReplaceInRow(const battle::BattleEvent& event);
+    void ApplyToRow(const battle::BattleEvent& event);
     void EnterRow(const Card& card);
     Card LeaveRow(int guid);
 

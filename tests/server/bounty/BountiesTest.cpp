@@ -31,14 +31,14 @@ TEST_F(Bounties, WinsPayOnceAndUnlockTheNextKind) {
         EXPECT_EQ(answers.Last<task::S2CUpdateTask>().count(), index + 1);
         EXPECT_TRUE(Begin(index).empty());
     }
-    EXPECT_EQ(Info().diamond(), 0) << "the desktop's board shows its pay as gold";
+    EXPECT_EQ(Info().diamond(), 10 + 15 + 20);
     EXPECT_EQ(Reconnect().Last<mainTask::S2CUpdateMainTaskData>().data().curmaintask().state(), 1) << "its kills count";
 
     EXPECT_TRUE(PassTime(kDay).Last<task::S2CUpdateTaskAdventure>().taskadventures().empty());
     EXPECT_TRUE(Accept(2));
 }
 
-TEST_F(Bounties, APayIsGoldOnTheDesktopAndDiamondsOnPhones) {
+TEST_F(Bounties, APayIsDiamondsOnTheDesktopAndOnPhones) {
     for (const bool mobile : {false, true}) {
         options.mobile = mobile;
         Restart();
@@ -47,7 +47,7 @@ TEST_F(Bounties, APayIsGoldOnTheDesktopAndDiamondsOnPhones) {
         Accept(1);
         Arrange([](Session& session) { session.Raise(BountyWon{{.tag = 0}}); });
         const int pay = Board().taskadventures(0).reward().diamond();
-        EXPECT_EQ(std::pair(Info().gold(), Info().diamond()), mobile ? std::pair(0, pay) : std::pair(pay, 0));
+        EXPECT_EQ(std::pair(Info().gold(), Info().diamond()), std::pair(0, pay)) << (mobile ? "phone" : "desktop");
         PassTime(kDay);
     }
 }

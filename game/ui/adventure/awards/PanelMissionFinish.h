@@ -12,7 +12,16 @@ public:
     void OnOpen(const Params& param) override;
     void Describe(Schema& schema) const override;
 
+protected:
+    void AddListeners() override;
+
 private:
+    // A result that opens over the notice moves it out of the way.
+    void OnPanelOpen(const std::string& type);
+    void ShowLook();
+
     // Each looks and stands where it hides nothing of its screen.
-    Handle<MissionNotice> onMap, inBattle;
+    Handle<MissionNotice> onMap, inBattle, overResult;
+    mission::Mission _mission;
+    int _heroId = 0;
 };

@@ -7,7 +7,6 @@
 #include "game/tables/Text.h"
 #include "game/ui/adventure/awards/PanelUpgradeAward.h"
 #include "game/ui/adventure/awards/UIViewOfferingItem.h"
-#include "game/ui/adventure/map/PanelAdventureMain.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
 
@@ -36,22 +35,19 @@ void PanelOffering::OnOpen(const Params& param) {
 
 void PanelOffering::OnClose() {
     UIPanel::OnClose();
-    ShowResultOnMap();
     // When every screen closes, the run's map is being left, and the award must not follow the player out.
     if (!PanelManager::inst().closingAll()) PanelUpgradeAward::OpenIfPending();
 }
 
 Routine PanelOffering::Roulette(int offeringId) {
-    if (!_animList.empty()) {
-        std::minstd_rand dice(std::random_device{}());
-        std::uniform_int_distribution<size_t> anyItem(0, _animList.size() - 1);
-        for (const float seconds : kStepSeconds) {
-            Highlight(_animList[anyItem(dice)]);
-            co_await Seconds(seconds);
-        }
-        ShowResult(offeringId);
+    if (_animList.empty()) co_return;
+    std::minstd_rand dice(std::random_device{}());
+    std::uniform_int_distribution<size_t> anyItem(0, _animList.size() - 1);
+    for (const float seconds : kStepSeconds) {
+        Highlight(_animList[anyItem(dice)]);
+        co_await Seconds(seconds);
     }
-    ShowResultOnMap();
+    ShowResult(offeringId);
 }
 
 void PanelOffering::ShowResult(int offeringId) {
@@ -60,10 +56,6 @@ void PanelOffering::ShowResult(int offeringId) {
     Highlight(*drawn);
     textOffering->SetText(Text::Get(Text::OfferingResult, _current->cfg->effect));
     finish->SetActive(true);
-}
-
-void PanelOffering::ShowResultOnMap() {
-    if (const auto map = PanelManager::inst().GetPanel<PanelAdventureMain>()) map->ShowOfferingResult();
 }
 
 void PanelOffering::Highlight(Handle<UIViewOfferingItem> item) {

@@ -17,7 +17,6 @@ public:
 private:
     Routine Roulette(int offeringId);
     void ShowResult(int offeringId);
-    static void ShowResultOnMap();
     void Highlight(Handle<UIViewOfferingItem> item);
 
     Handle<UIList> itemList;

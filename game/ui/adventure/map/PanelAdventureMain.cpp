@@ -71,7 +71,6 @@ void PanelAdventureMain::OnOpen(const Params& param) {
     const auto hero = HeroConfig::GetItem(Run().heroinfo().heroid());
     if (!hero) return;
     heroAnimParent->Play(hero->anim);
-    _offeringsShown = Run().offeringtimes();
     Refresh();
     if (const auto area = AdvanAreaConfig::GetItem(Run().id())) AudioManager::inst().PlayBGM(area->sound);
 }
@@ -122,16 +121,7 @@ void PanelAdventureMain::RefreshBag() {
     bagDot->SetActive(PanelCardBag::HasCardForFreeSlot());
 }
 
-// The update that an offering brings comes before its roulette, which would be given away by the purse.
-void PanelAdventureMain::RefreshCoin() {
-    if (Run().offeringtimes() > _offeringsShown) return;
-    textCoin->SetText(Run().coin());
-}
-
-void PanelAdventureMain::ShowOfferingResult() {
-    _offeringsShown = Run().offeringtimes();
-    RefreshCoin();
-}
+void PanelAdventureMain::RefreshCoin() { textCoin->SetText(Run().coin()); }
 
 void PanelAdventureMain::RefreshScore() { textScore->SetText(Run().score()); }
 

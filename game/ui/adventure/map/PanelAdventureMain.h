@@ -19,8 +19,6 @@ class PanelAdventureMain : public UIPanel {
 public:
     void OnOpen(const Params& param) override;
     void Refresh();
-    // The purse that an offering has changed, shown once the altar's roulette has stopped.
-    void ShowOfferingResult();
     // The coming cells hang below the road, where the news is told otherwise; it then moves beside the hero.
     void SetPreviewCell(bool isOpen);
     // In the order of the row.
@@ -56,7 +54,6 @@ private:
     void OnBoxClick();
     void OnBackGroundClick();
 
-    int _offeringsShown = 0;  // the run's offerings whose effect on the purse is shown
     Handle<UIList> cellList, previewCells;
     Handle<CustomHorizontalLayoutGroup> cellGroup;
     Handle<Label> textCellCount;

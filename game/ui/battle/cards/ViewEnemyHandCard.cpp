@@ -1,14 +1,26 @@
 #include "game/ui/battle/cards/ViewEnemyHandCard.h"
 
+#include "game/ui/common/cards/CardItem.h"
+#include "platform/time/Tween.h"
+
 namespace {
 
 constexpr float kArrivalSeconds = 0.3f;
+constexpr float kShownSeconds = 0.4f;  // once turned face up
 
 }  // namespace
 
 Routine ViewEnemyHandCard::UseCard() {
-    if (showsBack()) co_await TurnFaceUp();
-    co_await ViewHandCard::UseCard();
+    Tween::Kill(*cardBack);
+    cardBack->SetRotationY(0);
+    Tween::RotateY(*cardBack, kEdgeOn, kHalfTurn);
+    co_await Seconds(kHalfTurn);
+    RefreshCard(Plain);
+    ShowFace(true);
+    item->node().SetRotationY(kEdgeOn);
+    Tween::RotateY(item->node(), 0, kHalfTurn);
+    _isShowTips = true;
+    co_await Seconds(kShownSeconds);
 }
 
 void ViewEnemyHandCard::ShowCardDirect(const battle::BattleHandCard& card, bool isObservable) {

@@ -1,10 +1,8 @@
 #include "game/ui/battle/cards/ViewHandCard.h"
 
-#include "framework/ui/PanelManager.h"
 #include "game/tables/CardConfig.h"
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
 #include "game/ui/common/cards/CardItem.h"
-#include "game/ui/common/cards/PanelCardInfo.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "platform/template/Schema.h"
 #include "platform/time/Tween.h"
@@ -13,7 +11,6 @@
 
 namespace {
 
-constexpr float kEdgeOn = -90;
 constexpr float kPlaySeconds = 0.4f;
 constexpr float kChoosableHeight = 24, kRaiseSeconds = 0.3f;
 constexpr Color kUnusableShade{0.68f, 0.66f, 0.74f, 1};
@@ -62,7 +59,7 @@ void ViewHandCard::Reset() {
     DrawOnTop(false);
     ShowGlow(false);
     item->SetEnableCardInfo(false);
-    _isChoose = _isShowTips = _hasDrag = false;
+    _hasDrag = false;
 }
 
 // What it says
@@ -94,7 +91,8 @@ void ViewHandCard::RefreshCard(const battle::BattleHandCard& card) {
 }
 
 void ViewHandCard::RefreshCard(int state) {
-    // While a choice is pending it glows when it may be chosen, or played because the choice has left it free.
+    // The glow and the face that takes the click are the choose mark: redrawn as outside a choice, a card that may be
+    // chosen would lose both during one, and a card that may not would light up.
     if (isLocal()) ShowGlow(_isChoose || (!(_viewPlayer->isChoosing() && lockState) && _usable()));
     // A card without a row still takes its place and its marks. Its face is blanked, as the view may come from the pool
     // or be given another card, and the face of the card it showed before would tell the player of a card not held.
@@ -143,8 +141,6 @@ void ViewHandCard::SetChoose(bool choose) {
 }
 
 void ViewHandCard::ResetChoose() {
-    // The click that answers a choice also opens the card's popup, which would now hide the outcome.
-    if (_isChoose && isLocal()) PanelManager::inst().ClosePanel<PanelCardInfo>();
     ShowGlow(_usable());
     RaiseFace(0);
     item->onClick = {};

@@ -15,6 +15,7 @@ class ViewBattlePlayerInfo;
 class ViewHandCard : public Component, public PointerHandler {
 public:
     static constexpr float kHalfTurn = 0.2f;  // seconds
+    static constexpr float kEdgeOn = -90;     // degrees about the vertical axis
     // How a refresh came about; the face is told.
     enum RefreshState { Plain = -1, MpUnchanged = 0, MpRose = 1, MpFell = 2 };
 
@@ -29,7 +30,9 @@ public:
 
     // `parent` is the view's home: it returns there, and can be played only from there.
     void Init(Node& dragRect, Node& parent, Node& battleCardList, ViewBattlePlayerInfo& playerInfo, bool inHand);
-    // Undoes whatever its last use has left on it.
+    // Undoes what its last use has left on how it lies: a view parked in the middle of a turn, a lift or a drag would
+    // come back turned, raised or held, and its last drag would swallow its first click. Its choose mark and whether a
+    // click opens its popup stay.
     void Reset();
 
     const battle::BattleHandCard& card() const { return _card; }
@@ -76,6 +79,7 @@ protected:
 
     battle::BattleHandCard _card;
     bool _isShowTips = false;  // a click opens the card's popup
+    Handle<Node> cardBack;
 
 private:
     bool isLocal() const;
@@ -96,7 +100,7 @@ private:
     void DrawOnTop(bool onTop);
 
     Handle<Node> body;  // all that is drawn; it swells and shrinks while the view's own rectangle keeps its place
-    Handle<Node> cardBack, imgUsable, steal;
+    Handle<Node> imgUsable, steal;
     Handle<Label> textMultiple;
 
     Handle<ViewBattlePlayerInfo> _viewPlayer;

@@ -8,6 +8,7 @@
 #include "game/ui/battle/cards/HandCardInfo.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
+#include "game/ui/common/cards/CardItem.h"
 #include "game/ui/common/cards/PanelCardInfo.h"
 #include "game/ui/common/layout/CustomHorizontalLayoutGroup.h"
 #include "platform/scene/Canvas.h"
@@ -77,8 +78,10 @@ void ViewHandCard::OnPointerUp(const PointerEvent&) {
     if (_isChoose || _isShowTips) HideInfo();
 }
 
-void ViewHandCard::OnPointerClick(const PointerEvent&) {
+void ViewHandCard::OnPointerClick(const PointerEvent& event) {
     if (std::exchange(_hasDrag, false) || showsBack() || !(_isChoose || _isShowTips)) return;
+    // With its card information on, the face takes the click itself, and it opens nothing.
+    if (event.hit && event.hit->IsWithin(item->node())) return;
     const Params param =
         _card.property() != 0 ? Params{node(), _card.cardid(), _card.property()} : Params{node(), _card.cardid()};
     PanelManager::inst().OpenPanel<PanelCardInfo>(param);

@@ -110,7 +110,6 @@ void PanelBattle::LockGuideCard(int index, std::function<void()> callback) {
 
 void PanelBattle::OnBattleEvent(const google::protobuf::RepeatedPtrField<battle::BattleEvent>& evts) {
     _evtsQueue.insert(_evtsQueue.end(), evts.begin(), evts.end());
-    _moveInFlight = false;
 }
 
 Routine PanelBattle::HandleEvent() {
@@ -165,7 +164,6 @@ void PanelBattle::OnBtnEndTurnClick() {
     if (!self().playerInfo().isinturn() || _turnBtnLock || !_evtsQueue.empty()) return;
     self().LeaveTurn();
     ModelBattle::inst().C2SBattleEndTurn();
-    OnMoveSent();
     SetTrunBtnLock(true);
 }
 
@@ -187,13 +185,10 @@ void PanelBattle::FinishBattle(const battle::BattleResult& result) {
 void PanelBattle::OnBattleReconnect() {
     // A battle already forgotten would be rebuilt as an empty screen without its win button, with no way out.
     if (!ModelBattle::inst().battleInfo) return;
-    // The server answers a move that it refuses with the battle as it stands, so the player hears that it did not count.
-    const bool moveLost = _moveInFlight && !isFinished();
     // The base's close: the screen's own tweens end with it. Those of other screens go on, or the defeat overlay, which
     // leaves when its fade completes, would stay for good.
     UIPanel::OnClose();
     PanelManager::inst().OpenPanel<PanelBattle>();
-    if (moveLost) AudioManager::inst().Play("errorcod");
 }
 
 void PanelBattle::OnBtnSettingClick() {

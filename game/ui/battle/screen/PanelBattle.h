@@ -39,8 +39,6 @@ public:
     // Only the hand card at `index` may be dragged; `callback` runs once, when a card is next dropped to be played.
     void LockGuideCard(int index, std::function<void()> callback);
     void SetTrunBtnLock(bool isLock);
-    // A play, an equip or the end of the turn has gone out, and no event has answered it yet.
-    void OnMoveSent() { _moveInFlight = true; }
 
     void Describe(Schema& schema) const override;
 
@@ -78,5 +76,4 @@ private:
     Record<battle::BattleInfo> _battleInfo;  // the snapshot that the screen was built from
     std::deque<battle::BattleEvent> _evtsQueue;
     bool _turnBtnLock = false;
-    bool _moveInFlight = false;
 };

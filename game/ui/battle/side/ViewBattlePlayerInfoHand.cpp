@@ -28,6 +28,8 @@ using Views = std::vector<Handle<ViewHandCard>>;
 constexpr Vec2 kDrawnCardStart{-220, 0};
 constexpr float kFlightSeconds = 0.3f, kRejoinSeconds = 0.4f;
 constexpr float kPlayedItemStep = 111, kPlayedItemAngle = 90, kPlayedItemSeconds = 0.4f, kItemFadeSeconds = 0.3f;
+// Between the two rows of played items, beyond the width of a card that lies on its side.
+constexpr float kPlayedItemRowGap = 12;
 
 bool IsADialogOpen() {
     using Layer = PanelManager::EPanelLayer;
@@ -347,8 +349,11 @@ void ViewBattlePlayerInfo::AddItem(const Card& card) {
 Routine ViewBattlePlayerInfo::RefreshItemTarget(bool isSmooth) {
     const std::vector<ViewHandCard*> played = ViewHandCard::AllIn(*itemTarget);
     float x = -kPlayedItemStep * static_cast<float>(std::ssize(played) - 1) / 2;
+    bool isLowerRow = false;
     for (const Handle<ViewHandCard>& view : Views(played.begin(), played.end())) {
-        const Vec2 place{std::exchange(x, x + kPlayedItemStep), 0};
+        // Cards on their side 111 apart would cover half of each other: every other one lies a row lower.
+        const float y = std::exchange(isLowerRow, !isLowerRow) ? -(view->node().width() + kPlayedItemRowGap) : 0;
+        const Vec2 place{std::exchange(x, x + kPlayedItemStep), y};
         if (view->node().parent() != itemTarget.get()) continue;  // it has faded out meanwhile
         Tween::Kill(view->node());
         view->PivotOnCenter();

@@ -23,7 +23,6 @@ constexpr float HAND_CARD_LIST_TWEEN_DURATION = 0.2f;
 
 void ViewBattlePlayerInfo::UseCard(int guid) {
     ModelBattle::inst().C2SUseCard(guid);
-    parent->OnMoveSent();
     SetHandCardsLockState(true);
     _guideHandCardIndex = -1;
     if (const auto callback = std::exchange(_onUseCardCallback, {})) callback();
@@ -31,7 +30,6 @@ void ViewBattlePlayerInfo::UseCard(int guid) {
 
 void ViewBattlePlayerInfo::UseEquip(int guid) {
     ModelBattle::inst().C2SUseEquip(guid);
-    parent->OnMoveSent();
     SetHandCardsLockState(true);
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/heroes/runeboxes/PanelRuneBoxBuy.h"
 
+#include <algorithm>
+
 #include "game/core/VelmoraSDK.h"
 #include "game/models/ModelPlayer.h"
 #include "game/ui/common/Labels.h"
@@ -33,11 +35,6 @@ void PanelRuneBoxBuy::OnCreate() {
     btnBuy->onClick.Subscribe(this, &PanelRuneBoxBuy::OnBuyClick);
 }
 
-// The price turns red once the purse no longer covers it, a purchase included.
-void PanelRuneBoxBuy::AddListeners() {
-    ModelPlayer::inst().onCoinUpdate.Subscribe(this, [this] { SetCount(_count); });
-}
-
 void PanelRuneBoxBuy::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     _count = 1;
@@ -48,14 +45,14 @@ void PanelRuneBoxBuy::OnOpen(const Params& param) {
 void PanelRuneBoxBuy::OnSelectBox(int index) {
     _cfg = PackConfig::list()[index];
     textName->SetText(_cfg->name);
-    // A line that this box lacks is cleared, so that none is left over from the box chosen before.
-    for (size_t line = 0; line < textDesc.size(); ++line)
-        textDesc[line]->SetText(line < _cfg->desc.size() ? _cfg->desc[line] : "");
+    for (size_t line = 0; line < std::min(textDesc.size(), _cfg->desc.size()); ++line)
+        textDesc[line]->SetText(_cfg->desc[line]);
     Log::Info("_cfg.length::{0}", _cfg->desc.size());
     Log::Info("textDesc len::{0}", textDesc.size());
     SetCount(_count);
 }
 
+// The price is red while the purse does not cover it, as it stood when the box or the count was last chosen.
 void PanelRuneBoxBuy::SetCount(int count) {
     _count = count;
     textCount->SetText(count);

@@ -14,7 +14,6 @@ public:
 
 private:
     void OnCreate() override;
-    void AddListeners() override;
     void OnSelectBox(int index);
     void SetCount(int count);
     void OnBuyClick();

@@ -3,21 +3,18 @@
 #include "game/tables/GameConst.h"
 #include "game/tables/Text.h"
 #include "game/ui/common/Labels.h"
-#include "platform/storage/Application.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace {
 
-constexpr int kTextPaidInDiamonds = 3075, kTextPaidInGold = 3183;
+constexpr int kTextPaidInDiamonds = 3075;
 
 }  // namespace
 
 Reward BountyRewardRow::Pay() {
-    const bool isMobile = Application::isMobile();
-    const int coin = isMobile ? GameConst::Coin::Diamond : GameConst::Coin::Gold;
-    return {CoinSpritePath(coin), Tip::String(Text::Get(isMobile ? kTextPaidInDiamonds : kTextPaidInGold))};
+    return {CoinSpritePath(GameConst::Coin::Diamond), Tip::String(Text::Get(kTextPaidInDiamonds))};
 }
 
 void BountyRewardRow::Init(const Entry& entry) {

@@ -14,7 +14,7 @@ public:
         int count = 0;
     };
 
-    // A bounty's pay: gold on the desktop, diamonds on phones, as the server pays it.
+    // A bounty's pay, in diamonds, as the server pays it.
     static Reward Pay();
 
     void Init(const Entry& entry);

@@ -20,7 +20,6 @@ void PanelTaskReward::OnOpen(const Params& param) {
     if (reward->index() >= 0 && reward->index() < bounties.size()) {
         const task::TaskAdventure& bounty = bounties[reward->index()];
         if (const auto monster = MonsterConfig::GetItem(bounty.monsterid())) anim->Play(monster->anim);
-        // The coin that was paid, which on the desktop is gold: a diamond there would tell of a pay never received.
         entries.push_back({BountyRewardRow::Pay(), bounty.reward().diamond()});
         entries.push_back({Reward::OfItem(Item, bounty.reward().itemid()), bounty.reward().count()});
     }

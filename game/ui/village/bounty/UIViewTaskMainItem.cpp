@@ -36,6 +36,7 @@ void UIViewTaskMainItem::Init(const task::TaskAdventure& info) {
 
 void UIViewTaskMainItem::ShowRewards(const task::TaskReward& reward) {
     const BountyRewardRow::Entry entries[] = {
+        // A diamond on the desktop too: a gold coin there would show a currency that is not paid.
         {BountyRewardRow::Pay(), reward.diamond()},
         {Reward::OfItem(GameConst::ItemType::Item, reward.itemid()), reward.count()},
         {{kBonusPicture, Tip::String(Text::Get(kTextBonusTip))}, kBonusCount},

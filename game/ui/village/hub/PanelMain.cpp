@@ -106,9 +106,11 @@ void PanelMain::AddListeners() {
     ModelMail::inst().onReceivedAllMail.Subscribe(this, &PanelMain::RefreshRedPoint);
     ModelMainTask::inst().onGoldC2S.Subscribe(this, &PanelMain::playGold);
     ModelAchievement::inst().onRefreshAchievement.Subscribe(this, &PanelMain::RefreshAchieveRed);
-    // No message announces that another hour's gold has gathered, nor that a new day has brought its gifts.
+    player.onInfoUpdate.Subscribe(this, &PanelMain::RefreshAccount);
+    // No message tells that another hour's gold has gathered, nor that the calendar has turned a day, which makes the
+    // daily rewards due. Only those are looked at each second: the gift look-ups log every call.
     ModelSystem::onSecond.Subscribe(this, [this] {
-        RefreshReceiveGold();
+        ShowGoldToCollect();
         CheckNewDay();
     });
 }
@@ -143,8 +145,21 @@ void PanelMain::RefreshCoin() {
 void PanelMain::RefreshName() { textName->SetPlainText(ModelPlayer::inst().info->name()); }
 
 void PanelMain::RefreshReceiveGold() {
-    textReceiveGold->SetText(ModelPlayer::inst().GetBuildingGold());
+    ShowGoldToCollect();
     RefreshRedPoint();
+}
+
+void PanelMain::ShowGoldToCollect() {
+    textReceiveGold->SetText(ModelPlayer::inst().GetBuildingGold());
+    goldRedPoint->SetActive(ModelPlayer::inst().CanC2SReceiveGold());
+}
+
+// The account that comes again after a reconnect or with a new day raises none of the smaller events.
+void PanelMain::RefreshAccount() {
+    RefreshCoin();
+    RefreshName();
+    RefreshReceiveGold();
+    CheckGiftActive();
 }
 
 void PanelMain::RefreshRedPoint() {
@@ -158,7 +173,7 @@ void PanelMain::RefreshRedPoint() {
 void PanelMain::RefreshAchieveRed() { AchievePoint->SetActive(ModelAchievement::inst().CanClaimAny()); }
 
 void PanelMain::CheckGiftActive() {
-    _giftDay = GiftDay();
+    _giftDay = Today();
     qrRedPoint->SetActive(false);
     scRedPoint->SetActive(false);
     const ModelPlayer& player = ModelPlayer::inst();
@@ -180,14 +195,14 @@ bool PanelMain::HasGiftRecord(int id) {
     return KeyedList::Contains(ModelPlayer::inst().info->giftinfos(), &player::GiftInfo::id, id);
 }
 
-// The days in a row come with the whole account, which raises no gift event.
+// Sign-in, month cards and the first-purchase gifts fall due by the calendar, whatever the server sends.
 void PanelMain::CheckNewDay() {
-    if (GiftDay() != _giftDay) CheckGiftActive();
+    if (Today() == _giftDay) return;
+    RefreshRedPoint();
+    CheckGiftActive();
 }
 
-std::pair<Date, int> PanelMain::GiftDay() {
-    return {ModelSystem::inst().GetNow().date(), ModelPlayer::inst().info->logininfo().condays()};
-}
+Date PanelMain::Today() { return ModelSystem::inst().GetNow().date(); }
 
 void PanelMain::ShowDailyButtons(bool show) {
     btnSignIn->SetActive(show);

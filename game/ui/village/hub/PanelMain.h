@@ -35,11 +35,13 @@ private:
     void RefreshCoin();
     void RefreshName();
     void RefreshReceiveGold();
+    void ShowGoldToCollect();
+    void RefreshAccount();
     void RefreshRedPoint();
     void RefreshAchieveRed();
     void CheckGiftActive();
     void CheckNewDay();
-    static std::pair<Date, int> GiftDay();
+    static Date Today();
     static bool HasGiftRecord(int id);
     void ShowDailyButtons(bool show);
     void ShowPausedRun();
@@ -64,5 +66,5 @@ private:
     Handle<Node> goldTips, guideMask;
     Handle<CoinAnim> goldAnim;
     std::vector<Handle<UIGuideStep>> guideGroup;
-    std::pair<Date, int> _giftDay;  // the calendar day and the days in a row that the gift buttons last saw
+    Date _giftDay;  // the calendar day that the gift buttons last saw
 };

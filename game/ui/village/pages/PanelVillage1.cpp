@@ -25,7 +25,11 @@ void PanelVillage1::OnCreate() {
     btnGift->onClick.Subscribe(this, &PanelVillage1::OnBtnGiftClick);
 }
 
-void PanelVillage1::AddListeners() { ModelPlayer::inst().onGiftUpdate.Subscribe(this, &PanelVillage1::refreshGift); }
+// A new day renews the online gifts with the whole account, which raises no gift event.
+void PanelVillage1::AddListeners() {
+    ModelPlayer::inst().onGiftUpdate.Subscribe(this, &PanelVillage1::refreshGift);
+    ModelPlayer::inst().onInfoUpdate.Subscribe(this, &PanelVillage1::refreshGift);
+}
 
 void PanelVillage1::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
@@ -53,8 +57,6 @@ void PanelVillage1::ShowCountdown() {
 Routine PanelVillage1::TickCountdown() {
     for (;;) {
         co_await Seconds(1);
-        // A new day renews the online gifts with the whole account, and that raises no gift event.
-        if (ModelPlayer::inst().getGiftCanGetId() != giftId) refreshGift();
         ShowCountdown();
     }
 }

@@ -9,6 +9,7 @@
 #include "game/ui/village/bounty/OpenBounties.h"
 #include "game/ui/village/hub/PanelMain.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Label.h"
 
@@ -71,11 +72,11 @@ void PanelMainTask::Finish() {
 }
 
 void PanelMainTask::OpenPanel() {
-    const auto step = _taskId ? MainTaskConfig::GetItem(_taskId) : nullptr;
+    if (_taskId == -1) return;
+    const auto step = MainTaskConfig::GetItem(_taskId);
     if (!step) return;
-    const std::string& target = step->oepnPanel;
-    const size_t underscore = target.find('_');
-    GoTo(target.substr(0, underscore), underscore == target.npos ? "" : target.substr(underscore + 1));
+    const auto parts = SplitAt(step->oepnPanel, '_');
+    GoTo(std::string(parts.empty() ? "" : parts[0]), std::string(parts.size() > 1 ? parts[1] : ""));
 }
 
 void PanelMainTask::reqGetReward() {

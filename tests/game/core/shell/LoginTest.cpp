@@ -170,6 +170,12 @@ protected:
         WaitUntil([] { return CanReach("PanelLogin/_btnLogin"); }, "account entry");
         EXPECT_FALSE(NetworkManager::inst().connected());
     }
+    // The server step with nothing being entered: no spinner, only the way back to account entry.
+    void ExpectWayBack() {
+        WaitUntil([] { return CanReach("PanelLogin/back"); }, "the way back");
+        EXPECT_FALSE(IsShown("PanelLogin/connecting") || IsShown("PanelLogin/loginbg") || IsShown("PanelLogin/game"));
+        EXPECT_FALSE(IsOpen("PanelNetHoldOn") || NetworkManager::inst().connected());
+    }
 
     FakeLoginServer loginServer;
     ScriptedPeer gameServer;
@@ -228,11 +234,18 @@ TEST_F(ForeignLogin, AGameServerThatCannotBeEnteredReturnsToAccountEntry) {
     TryAccount("");
     EXPECT_EQ(log.Take("account or token can't be null"), 1);
     ExpectAccountEntry();
+}
 
+TEST_F(ForeignLogin, AFirstConnectionThatFailsStaysOnTheServerStepUntilThePlayerGoesBack) {
     gameServer.StopListening();
     TryAccount();
-    ExpectAccountEntry();
+    ExpectWayBack();
     EXPECT_EQ(log.Take("net error"), 1);
+    Wait(6);
+    EXPECT_TRUE(CanReach("PanelLogin/back")) << "nothing is tried again by itself";
+    EXPECT_FALSE(log.Has("net error"));
+    Click("PanelLogin/back");
+    ExpectAccountEntry();
 }
 
 TEST_F(ForeignLogin, AnAnswerWithoutServersStoresTheAccountAndWaitsWithNothingEntered) {
@@ -240,9 +253,10 @@ TEST_F(ForeignLogin, AnAnswerWithoutServersStoresTheAccountAndWaitsWithNothingEn
     TryAccount("bea");
     Wait(6);
     EXPECT_EQ(LocalData::Account(), "bea");
-    EXPECT_TRUE(IsShown("PanelLogin/connecting"));
-    EXPECT_FALSE(IsShown("PanelLogin/loginbg") || IsShown("PanelLogin/game"));
-    EXPECT_FALSE(NetworkManager::inst().connected() || log.Has("net error"));
+    ExpectWayBack();
+    EXPECT_FALSE(log.Has("net error"));
+    Click("PanelLogin/back");
+    ExpectAccountEntry();
 }
 
 TEST_F(ForeignLogin, ASilentGameServerIsGivenFiveSeconds) {
@@ -253,7 +267,7 @@ TEST_F(ForeignLogin, ASilentGameServerIsGivenFiveSeconds) {
     EXPECT_TRUE(IsShown("PanelLogin/connecting"));
     Wait(0.4f);
     EXPECT_EQ(log.Take("10060"), 1);
-    EXPECT_TRUE(CanReach("PanelLogin/_btnLogin"));
+    ExpectWayBack();
 }
 
 TEST_F(ForeignLogin, ARefusalOrAHangUpLiftsTheOverlayAndAllowsAnotherTry) {
@@ -267,8 +281,9 @@ TEST_F(ForeignLogin, ARefusalOrAHangUpLiftsTheOverlayAndAllowsAnotherTry) {
     TryAccount();
     AcceptAndRead();
     gameServer.HangUp();
-    ExpectAccountEntry();
+    ExpectWayBack();
     EXPECT_EQ(log.Take("net error"), 1);
+    Click("PanelLogin/back");
 
     TryAccount();
     AcceptAndRead();

@@ -1,3 +1,4 @@
+#include "game/core/ModelLogin.h"
 #include "game/core/NetworkManager.h"
 #include "platform/scene/Scene.h"
 #include "protocol/rank.pb.h"
@@ -18,6 +19,18 @@ TEST_P(ScreenTour, Login) {
     Snap("PanelLogin-begin");
     Click("PanelLogin/btnBegin");
     Snap("PanelLoading");
+}
+
+TEST_P(ScreenTour, LoginWithNoGameServerToEnter) {
+    Launch();
+    PauseServer();
+    Type("PanelLogin/_inputLogin", account);
+    Click("PanelLogin/_btnLogin");
+    WaitFor("PanelLogin/connecting");
+    // What the session does when its first connection fails.
+    ModelLogin::inst().ReturnLogin();
+    WaitFor("PanelLogin/back");
+    Snap("PanelLogin-unreachable");
 }
 
 TEST_P(ScreenTour, LoginOnAPhone) {

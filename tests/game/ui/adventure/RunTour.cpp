@@ -148,6 +148,10 @@ TEST_P(RunTour, Victory) {
     Snap("PanelUnlockMonster");
     Click("PanelUnlockMonster/btnClose");
     Snap("PanelAdventureVictory");
+    // The longest of the heroes' names and of the missions' texts.
+    Push<mission::S2CMissionFinish>("heroId: 103 mission { id: 9 targetValue: 4 gold: 70 }");
+    Wait(0.5f);
+    Snap("PanelMissionFinish-victory");
 }
 
 TEST_P(RunTour, Defeat) {

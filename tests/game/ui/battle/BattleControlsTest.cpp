@@ -87,28 +87,40 @@ TEST_F(BattleOnAPhone, AFingerOnACardLeavesItItsSizeAndStillPlaysIt) {
     EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
 }
 
-// The server answers a move that it refuses with the battle as it stands and a reconnect.
-TEST_F(BattleControls, AMoveThatTheServerRefusesIsHeardAndUndone) {
+// The server answers a move that it refuses with the battle as it stands and a reconnect: the rebuilt screen undoes
+// the move, and nothing else tells of it.
+TEST_F(BattleControls, AMoveThatTheServerRefusesIsUndoneByTheRebuildAndShowsAndPlaysNothing) {
     Enter(Card("handCards", 1));
     const auto rebuild = [&](bool endedTurn = false) {
+        seen = {};
         Push<battle::S2CBattleInfo>("info { " + Info(Card("handCards", 1)) + " }");
         Push<login::S2CReconnect>();
         if (endedTurn) Push<battle::S2CBattleEvent>();
         Wait(0.2f);
-        return std::ranges::count(seen.sounds, "errorcod");
+        return seen;
     };
-    EXPECT_EQ(rebuild(), 0) << "no move was on its way";
-    duelist.Drop(CardIn(hand(), 1));
-    EXPECT_EQ(rebuild(), 1);
-    EXPECT_THAT(GuidsIn(hand()), ElementsAre(1));
-    Click("btnEndTurn");
-    EXPECT_TRUE(IsOpen("PanelNetHoldOn"));
-    EXPECT_EQ(rebuild(true), 2);
-    EXPECT_FALSE(IsOpen("PanelNetHoldOn"));
+    const Seen unprompted = rebuild();
+    EXPECT_TRUE(Heard("BattleStart")) << "the rebuilt screen opens as any battle does";
 
+    for (const bool endsTurn : {false, true}) {
+        SCOPED_TRACE(endsTurn ? "end of turn" : "card");
+        if (endsTurn) {
+            Click("btnEndTurn");
+            EXPECT_TRUE(IsOpen("PanelNetHoldOn"));
+        } else {
+            duelist.Drop(CardIn(hand(), 1));
+            EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
+        }
+        const Seen afterRefusal = rebuild(endsTurn);
+        EXPECT_EQ(afterRefusal.sounds, unprompted.sounds);
+        EXPECT_THAT(afterRefusal.toasts, IsEmpty());
+        EXPECT_FALSE(IsOpen("PanelNetHoldOn"));
+        EXPECT_THAT(GuidsIn(hand()), ElementsAre(1));
+        EXPECT_THAT(GuidsIn(centralRow()), IsEmpty());
+        EXPECT_TRUE(Glows(CardIn(hand(), 1))) << "the card can be played again";
+    }
     duelist.Drop(CardIn(hand(), 1));
-    Play(Evt(Type::UseCard, 0, {0, 1}));
-    EXPECT_EQ(rebuild(), 2) << "that move was answered";
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
 }
 
 TEST_F(BattleControls, AFullHandShrinksSoThatNoCardIsCoveredAndGrowsBack) {
@@ -182,10 +194,17 @@ TEST_F(BattleControls, APendingChoiceTakesOnlyAMarkedCardAndLocksEverythingElse)
     Click("btnEndTurn");
     EXPECT_THAT(seen.sent.messages, IsEmpty());
 
+    // A card shown anew while it is marked stays marked.
+    Play(Evt(Type::UpdateHandCard, 0, {}, Card("handCard", 1, kAction, "isTemp: true")));
+    EXPECT_TRUE(Glows(CardIn(hand(), 1)) && CardIn(hand(), 1).choosable());
     Click(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.Last<battle::C2SBattleChooseCard>().guid(), 1);
+    EXPECT_FALSE(IsOpen("PanelCardInfo")) << "the click that answers a choice opens nothing";
     Play(Evt(Type::ChooseCard, 0, {0}));
-    EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("choiceHint"));
+    EXPECT_FALSE(IsOpen("PanelCardInfo") || IsShown("choiceHint") || CardIn(hand(), 1).choosable());
+    Click(CardIn(hand(), 1));
+    EXPECT_TRUE(IsOpen("PanelCardInfo")) << "a click shows the card again";
+    Click("PanelCardInfo/btnDismiss");
     Click("btnEndTurn");
     EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 1u);
 }

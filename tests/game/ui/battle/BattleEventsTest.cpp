@@ -138,8 +138,14 @@ TEST_F(BattleEvents, PlayedItemsLieInARowUntilTheyAreCleared) {
     Wait(0.4f);
     EXPECT_THAT(GuidsOf(enemy().playerInfo().itemcards()), ElementsAre(103, 101, 102));
     float x = -111;
+    bool isLowerRow = false;
     for (const ViewHandCard* item : ViewHandCard::AllIn(*enemy().itemTarget)) {
         EXPECT_NEAR(item->node().anchoredPosition().x, std::exchange(x, x + 111), 0.01f);
+        // Every other card lies a row lower, beyond the width of the card above it, so that none covers another.
+        if (std::exchange(isLowerRow, !isLowerRow))
+            EXPECT_LT(item->node().anchoredPosition().y, -item->node().width());
+        else
+            EXPECT_FLOAT_EQ(item->node().anchoredPosition().y, 0);
         EXPECT_FLOAT_EQ(item->node().rotation(), 90);
         EXPECT_FALSE(item->showsBack());
     }
@@ -225,6 +231,24 @@ TEST_F(BattleEvents, EquipmentIsStolenTakenOffAndGivenBack) {
     Wait(0.3f);
     duelist.Drop(CardIn(hand(), 1));
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 1);
+}
+
+TEST_F(BattleEvents, AnOpponentsCardTurnsFaceUpAsItIsPlayed) {
+    Enter({}, Card("handCards", 101));
+    const ViewHandCard& card = CardIn(enemy().listHandCards->node(), 101);
+    const Node& face = card.item->node();
+    Send(Evt(Type::UseCard, 0, {1, 101}));
+    Wait(0.1f);
+    EXPECT_TRUE(card.showsBack());
+    Wait(0.2f);
+    EXPECT_FALSE(card.showsBack());
+    EXPECT_TRUE(face.rotationY() < -1 && face.rotationY() > -89) << face.rotationY();
+    EXPECT_FALSE(Duelist::screen().isIdle()) << "it lies shown a while before the next event";
+    Wait(0.4f);
+    EXPECT_EQ(face.rotationY(), 0);
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(101));
+    Click(CardIn(centralRow(), 101));
+    EXPECT_TRUE(IsOpen("PanelCardInfo"));
 }
 
 // Playback holds on each moving card as long as its move takes, and no longer.

@@ -1,8 +1,11 @@
 // The battle's stops in the screen tour.
+#include "game/core/ModelMessage.h"
 #include "game/models/ModelAdventure.h"
 #include "game/rules/CardIds.h"
 #include "game/tables/CardConfig.h"
 #include "game/tables/MonsterConfig.h"
+#include "game/tables/Text.h"
+#include "game/ui/battle/BattleText.h"
 #include "game/ui/battle/cards/CardColumn.h"
 #include "game/ui/battle/cards/HandCardInfo.h"
 #include "game/ui/battle/cards/ViewHandCard.h"
@@ -10,6 +13,7 @@
 #include "game/ui/battle/side/ViewBattlePlayerInfo.h"
 #include "game/ui/common/cards/CardItem.h"
 #include "platform/ui/Label.h"
+#include "protocol/mission.pb.h"
 #include "server/battle/Battles.h"
 #include "server/battle/Board.h"
 #include "tests/support/Duelist.h"
@@ -98,6 +102,14 @@ TEST_P(BattleTour, TheBattlefield) {
     Snap("PanelBattle-choice");
 }
 
+// A toast in the middle of a fight, as when the opponent steals a card.
+TEST_P(BattleTour, TheToasts) {
+    StartFight();
+    MoveTo({640, 250});
+    ShowToast(BattleText::Stolen, TextOf("enemy/textName"), CardConfig::GetItem(CardId::BoneColossus)->name);
+    Snap("PanelBattle-toast");
+}
+
 // As many items and pieces of equipment as a side can hold, at each shape of window.
 TEST_P(BattleTour, TheCrowdedBattlefield) {
     StartFight(true);
@@ -111,6 +123,49 @@ TEST_P(BattleTour, TheCrowdedBattlefield) {
         Snap(picture);
     }
     Scene::inst().SetScreenSize(Scene::kReferenceSize);
+}
+
+// Every item that a side can hold, played in one turn, with cards in the middle row and a full hand.
+TEST_P(BattleTour, AllItemsPlayedInOneTurn) {
+    StartFight(true);
+    duelist.PlayHandCard(0);
+    while (!ViewHandCard::AllIn(*Duelist::self().itemParent).empty())
+        duelist.Play(*ViewHandCard::AllIn(*Duelist::self().itemParent).front());
+    MoveTo({640, 250});
+    Wait(1);
+    Snap("PanelBattle-playedItems");
+    for (const auto& [window, picture] :
+         {std::pair{Vec2{1024, 768}, "PanelBattle-playedItems-4x3"}, {{2520, 1080}, "PanelBattle-playedItems-21x9"}}) {
+        Scene::inst().SetScreenSize(window);
+        MoveTo(window * Vec2(0.5f, 0.35f));
+        Step();
+        Snap(picture);
+    }
+    Scene::inst().SetScreenSize(Scene::kReferenceSize);
+}
+
+// A finished mission's notice steps aside for the hint of a pending choice and for the turn's banner.
+TEST_P(BattleTour, TheMissionNoticeStepsAside) {
+    StartFight();
+    Push<mission::S2CMissionFinish>("heroId: 101 mission { id: 9 targetValue: 4 gold: 70 }");
+    duelist.PlayHandCard(0);
+    duelist.PlayHandCard(0);  // a card that asks for another one
+    MoveTo({640, 560});
+    Wait(0.5f);
+    Snap("PanelBattle-choice-mission");
+    for (const Handle<ViewHandCard>& card : Duelist::self().handViews())
+        if (card->node().FindDeep("imgUsable")->activeInHierarchy()) {
+            Click(*card);
+            break;
+        }
+    duelist.WaitForMove();
+    MoveTo({640, 560});
+    Wait(0.5f);
+    Snap("PanelMissionFinish-battle-afterChoice");
+    Click("PanelBattle/btnEndTurn");
+    WaitFor("enemyTurnAnim");
+    Wait(0.3f);
+    Snap("PanelBattle-enemyTurn-mission");
 }
 
 TEST_P(BattleTour, TheListsAndTheTips) {

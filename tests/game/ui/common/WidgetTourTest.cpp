@@ -8,6 +8,7 @@
 #include "game/tables/PackConfig.h"
 #include "game/tables/RuneConfig.h"
 #include "game/tables/SkillConfig.h"
+#include "game/tables/Text.h"
 #include "game/tables/TokenConfig.h"
 #include "game/ui/common/cards/CardItem.h"
 #include "game/ui/common/icons/AblityItem.h"
@@ -121,6 +122,9 @@ TEST_P(WidgetTour, RewardsToastsAndLanguage) {
                "items {{ itemType: 1000 itemId: {1} itemCount: 2 }}",
                Wordiest<ItemConfig>()->id, PackConfig::list()[1]->id));
     Snap("PanelItemGet");
+    ShowToast(Text::RewardReceived);
+    Snap("PanelItemGet-toast");
+    Wait(3);  // until it has faded
     Click("PanelItemGet/btnClose");
 
     SnapOpened("PanelNormalTip", {"zh"});

@@ -3,6 +3,7 @@
 #include "game/core/ModelSystem.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelTask.h"
+#include "game/tables/BuildingConfig.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MainTaskConfig.h"
 #include "game/tables/Text.h"
@@ -13,6 +14,7 @@
 #include "server/core/Calendar.h"
 #include "server/core/Events.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ShippedTables.h"
 
 namespace {
 
@@ -67,6 +69,35 @@ TEST_F(QuestScreens, TheGoButtonOpensTheStepsScreen) {
         EXPECT_TRUE(IsOpen(screen)) << screen;
         PanelManager::inst().ClosePanel(screen);
     }
+}
+
+// The target's argument is the second piece between underscores; anything after it is not read.
+TEST_F(QuestScreens, TheGoButtonReadsItsTargetPieceByPiece) {
+    SignIn();
+    SetRows<MainTaskConfig>({{.id = 90, .description = "Tend the hut", .oepnPanel = "PanelBuildingInfo_101_later"},
+                             {.id = 91, .description = "Raise a greenhouse", .oepnPanel = "PanelBuildingUnlock_102_x"},
+                             {.id = 92, .description = "Go nowhere", .oepnPanel = "PanelNowhere_1"},
+                             {.id = 93, .description = "Go anywhere"}});
+    ShowStep(90);
+    Click("PanelMainTask/btnGo");
+    EXPECT_EQ(TextOf("PanelBuildingInfo/title"), BuildingConfig::GetItem(101)->name);
+    PanelManager::inst().ClosePanel("PanelBuildingInfo");
+
+    ShowStep(91);
+    Click("PanelMainTask/btnGo");
+    EXPECT_EQ(TextOf("PanelBuildingUnlock/title"), BuildingConfig::GetItem(102)->name);
+    EXPECT_EQ(log.Count("temp[1]::102"), 1);
+    EXPECT_FALSE(log.Has("102_x"));
+    PanelManager::inst().ClosePanel("PanelBuildingUnlock");
+
+    const int open = static_cast<int>(PanelManager::inst().livePanels().size());
+    ShowStep(92);
+    Click("PanelMainTask/btnGo");
+    ShowStep(93);
+    Click("PanelMainTask/btnGo");
+    EXPECT_EQ(log.Count("打开的模块未加载：：：PanelNowhere"), 1);
+    EXPECT_EQ(log.Count("打开的模块未加载：：："), 2);
+    EXPECT_EQ(static_cast<int>(PanelManager::inst().livePanels().size()), open);
 }
 
 TEST_F(QuestScreens, AchievementsAreOrderedByStateAndProgress) {
@@ -144,19 +175,23 @@ TEST_F(QuestScreens, TheBoardCountsDownToTheEndOfTheDay) {
     }
 }
 
-TEST_F(QuestScreens, AWonBountyShowsItsRewardOnceAndCannotBeSelected) {
-    SignIn();
+// On the desktop, where the board's coin is no longer the gold one.
+TEST_F(QuestScreens, AWonBountyPaysTheDiamondsShownAndShowsItsRewardOnceAndCannotBeSelected) {
+    SignInWith({.gold = 0, .diamond = 0});
     AcceptBounty();
+    EXPECT_THAT(TextsOf("bossList/[0]/rewardList"), ElementsAre("x10", "x2", "x5"));
+    EXPECT_THAT(Get<Image>("bossList/[0]/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/102"));
     Click("PanelTaskMain/btnGo");
     WaitForState(GameState::Adventure);
     Arrange([](Server::Session& session) { session.Raise(Server::BountyWon{}); });
     GameStateManager::inst().EnterState(GameState::Main);
     WaitFor("PanelTaskReward");
     EXPECT_THAT(TextsOf("PanelTaskReward/rewardList"), ElementsAre("x10", "x2", "x5"));
-    EXPECT_THAT(Get<Image>("PanelTaskReward/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/101"))
-        << "the desktop is paid in gold, as the board says";
+    EXPECT_THAT(Get<Image>("PanelTaskReward/rewardList/[0]/icon").sprite()->path, HasSubstr("Coin/102"));
     EXPECT_FALSE(ModelTask::inst().reward);
     Click("PanelTaskReward/btnConfirm");
+    EXPECT_EQ(TextOf("PanelMain/textDiamond"), "10");
+    EXPECT_EQ(TextOf("PanelMain/textGold"), "0");
 
     Open("PanelTaskMain");
     Click("bossList/[0]");

@@ -151,7 +151,7 @@ TEST_F(Rewards, CodesAreRedeemedOnceAndOneOpensTheFirstPurchaseGifts) {
     for (const char* code : {"WELCOME", "PATRON"}) {
         Redeem(code);
         WaitFor("PanelItemGet");
-        ExpectToastsClearOf({"PanelItemGet/title"});
+        ExpectToastsClearOf({"PanelItemGet/title", "PanelItemGet/itemList", "PanelItemGet/btnClose"});
         Click("PanelItemGet/btnClose");
     }
     seen = {};

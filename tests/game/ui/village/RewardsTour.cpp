@@ -77,6 +77,7 @@ TEST_P(ScreenTour, MailAndMiner) {
     Open("PanelMail");
     Snap("PanelMail");
     Click("PanelMail/btnReceiveAll");
+    Snap("PanelMail-toast");
     Wait(3);
     Snap("PanelMail-claimed");
     Click("PanelMail/btnDeleteAll");

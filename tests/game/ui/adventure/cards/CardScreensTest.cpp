@@ -170,8 +170,8 @@ TEST_F(RunCards, AnOfferingSpendsOneAwardHoweverFastTheClicksAndTheNextAwardFoll
     EXPECT_FALSE(IsOpen("PanelUpgradeAward"));
 }
 
-// The server sends the run that the offering changed before the offering itself.
-TEST_F(RunCards, TheMapShowsWhatAnOfferingPaysOnlyOnceTheRouletteStops) {
+// The server sends the run that the offering changed before the offering itself: the purse shows it at once.
+TEST_F(RunCards, TheMapShowsTheRunsCoinsOnEveryUpdateAlsoWhileTheRouletteTurns) {
     Change(Server::OfferAward);
     const int coins = Run().coin();
     const auto free = XianjiConfig::First([](const XianjiConfigItem& row) { return row.building <= 0; });
@@ -180,11 +180,14 @@ TEST_F(RunCards, TheMapShowsWhatAnOfferingPaysOnlyOnceTheRouletteStops) {
         run.info.set_offeringtimes(run.info.offeringtimes() + 1);
         run.info.set_coin(coins + 40);
     });
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins + 40));
     Push<S2CAdventureOffering>(Format("id: {0}", free->id));
     WaitFor("PanelOffering");
     Wait(1);
-    EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins));
+    EXPECT_FALSE(IsShown("PanelOffering/finish"));
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins + 40));
     WaitFor("PanelOffering/finish");
+    Click("PanelOffering/btnSure");
     EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins + 40));
 }
 

@@ -7,6 +7,7 @@
 #include "game/tables/Text.h"
 #include "game/tables/TutorialConfig.h"
 #include "game/ui/adventure/map/MapTexts.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "server/adventure/RunHero.h"
 #include "tests/game/ui/adventure/RunScreenTest.h"
@@ -120,6 +121,58 @@ TEST_F(RunMap, PricedOptionsAreRefusedOneCoinShort) {
         ClickOption(0);
         EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), "0");
     }
+}
+
+// Two clicks that land before the answer ask twice. The chest opens once; the second asking names a cell that has
+// gone, and the server's refusal is logged as every refused option is.
+TEST_F(RunMap, AnOptionClickedTwiceWithinAFramePaysOnceAndTheRowPlaysOn) {
+    StartRun();
+    DropMissions();
+    SetRow({{CellId::TreasureChest}, {CellId::TreasureChest}});
+    SetCoins(0);
+    const int chest = ShownGuids()[0];
+    Select(0);
+    seen = {};
+    const Vec2 option = CenterOf(CellAt(0) + "/option[0]");
+    for (int click = 0; click < 2; ++click) {
+        Scene::inst().HandleInput(Input::PointerDown{option});
+        Scene::inst().HandleInput(Input::PointerUp{option});
+    }
+    Step();
+    WaitForRow();
+    EXPECT_EQ(std::ssize(seen.sent.All<C2SDoOption>()), 2);
+    EXPECT_EQ(log.Take("adventure option error"), 1);
+    const std::vector<int>& pay = OptionsConfig::GetItem(OptionId::OpenChest)->param;
+    const int coins = Run().coin();
+    EXPECT_TRUE(coins >= pay.at(0) && coins <= pay.at(1)) << coins;
+    EXPECT_EQ(TextOf("PanelAdventureMain/textCoin"), ToText(coins));
+    EXPECT_THAT(ShownGuids(), testing::Not(testing::Contains(chest)));
+
+    const int next = ShownGuids()[0];
+    ClickOption(0);
+    WaitForRow();
+    EXPECT_GT(Run().coin(), coins);
+    EXPECT_THAT(ShownGuids(), testing::Not(testing::Contains(next)));
+}
+
+// Nothing is held back while an answer is late: each press of the well's option is a sip.
+TEST_F(RunMap, EachPressOfAnOptionCountsAlsoWhileTheAnswerIsLate) {
+    StartRun();
+    DropMissions();
+    SetRow({{CellId::Well}});
+    seen = {};
+    PauseServer();
+    ClickOption(0);
+    Click(CellAt(0) + "/option[0]");
+    EXPECT_EQ(std::ssize(seen.sent.All<C2SDoOption>()), 2);
+    ResumeServer();
+    WaitUntil([] { return Run().cellinfos(0).usecount() == 2; }, "two sips");
+    WaitForRow();
+    const auto drop = [&](int index) {
+        return Get<Image>(Format("{0}/useCountList/[{1}]", CellAt(0), index)).sprite();
+    };
+    EXPECT_EQ(drop(0), drop(1));
+    EXPECT_NE(drop(1), drop(2));
 }
 
 TEST_F(RunMap, AnAbilityIsSentOnlyWithATargetThatSuitsIt) {

@@ -28,18 +28,28 @@ TEST_F(RuneBoxes, BuyingShowsThePriceAndReportsEveryPress) {
 
     Click("PanelRuneBox/btnBuy");
     EXPECT_EQ(TextOf("PanelRuneBoxBuy/textName"), PackConfig::GetItem(104)->name);
+    const std::string thirdLine = TextOf("PanelRuneBoxBuy/textDesc[2]");
+    EXPECT_FALSE(thirdLine.empty());
     for (const char* step : {"btnSub", "btnAdd", "btnAdd"}) Click(Format("PanelRuneBoxBuy/{0}", step));
+    EXPECT_EQ(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
     Click("PanelRuneBoxBuy/btnBuy");
     EXPECT_TRUE(SawToast(Text::CannotAfford));
     EXPECT_TRUE(ReportedToBoth("act_buy_deluxechest"));
 
+    // Box 101 has two lines of its own; the third line still reads as the box chosen before.
     Click("PanelRuneBoxBuy/box[0]");
     EXPECT_EQ(TextOf("PanelRuneBoxBuy/textDiamond"), std::to_string(3 * PackConfig::GetItem(101)->ke));
-    EXPECT_EQ(TextOf("PanelRuneBoxBuy/textDesc[2]"), "");
+    EXPECT_NE(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
+    EXPECT_EQ(TextOf("PanelRuneBoxBuy/textDesc[2]"), thirdLine);
     Click("PanelRuneBoxBuy/btnBuy");
     WaitUntil([&] { return TextOf("PanelRuneBox/box[0]/textOwned") == "3"; });
     EXPECT_EQ(Get<Label>("box[0]/textOwned").color(), Color::green);
     EXPECT_EQ(TextOf("PanelRuneBoxBuy/textBalance"), "0");
+
+    // The price is worked out when the count changes, not when the purse does.
+    EXPECT_NE(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
+    Click("PanelRuneBoxBuy/btnSub");
+    EXPECT_EQ(TextOf("PanelRuneBoxBuy/textDiamond"), std::to_string(2 * PackConfig::GetItem(101)->ke));
     EXPECT_EQ(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
 }
 

@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/LocalData.h"
+#include "game/core/ModelSystem.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelPlayer.h"
@@ -177,7 +178,20 @@ TEST_F(Hub, TheGiftBoxCountsDownAndGoesWithItsLastGift) {
     EXPECT_EQ(ModelPlayer::inst().reTime, 0);
 }
 
-// A new day comes with the whole account, which raises none of the events that the hub and the page listen to.
+// The countdown and the gold to collect go stale each second; the gift look-ups, which log each call, wait for news.
+TEST_F(Hub, AMinuteOnTheHubLooksUpNoGift) {
+    SignIn();
+    Wait(1);
+    const int before = ModelPlayer::inst().reTime;
+    log.Clear();
+    Wait(60);
+    EXPECT_EQ(log.Count("looking up gift"), 0);
+    EXPECT_EQ(log.Count("online for"), 0);
+    EXPECT_EQ(ModelPlayer::inst().reTime, before - 60);
+    EXPECT_EQ(TextOf("giftTime"), ModelSystem::FormatTime(before - 60));
+}
+
+// A new day comes with the whole account, and with no smaller message that the hub and the page could wait for.
 TEST_F(Hub, ANewDaysGiftsShowWithoutReopeningTheHub) {
     SignIn();
     Arrange([](Server::Session& session) {
