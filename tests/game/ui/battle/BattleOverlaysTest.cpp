@@ -1,6 +1,7 @@
 // What opens over a fight leaves the player's cards, the result and the way on in view.
 #include "game/core/ModelMessage.h"
 #include "game/models/ModelAdventure.h"
+#include "game/ui/adventure/awards/MissionNotice.h"
 #include "game/ui/battle/BattleText.h"
 #include "platform/ui/Button.h"
 #include "protocol/mission.pb.h"
@@ -26,8 +27,8 @@ protected:
         return shown;
     }
     static Node& ShownNotice() {
-        for (Node* banner : NodeAt("PanelMissionFinish").children())
-            if (banner->activeInHierarchy()) return *banner;
+        for (MissionNotice* notice : NodeAt("PanelMissionFinish").GetAllInChildren<MissionNotice>())
+            if (notice->node().activeInHierarchy()) return notice->node();
         throw std::logic_error("no notice is shown");
     }
 };
