@@ -41,6 +41,7 @@ void ModelGuide::ReportTargetUsed() {
 }
 
 void ModelGuide::Next(int guideId, bool isTargetClick, bool isBox) {
+    // Step 0 is no tutorial at all: there is no step to look up.
     if (!data || guideId == 0 || guideId < curGuideId()) return;
     const auto step = TutorialConfig::GetItem(guideId);
     if (!step) return;

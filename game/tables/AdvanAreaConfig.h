@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/config/ConfigTable.h"
-#include "game/tables/AdventureIds.h"
 
 struct AdvanAreaConfigItem {
     int id = 0;
@@ -39,8 +38,4 @@ struct AdvanAreaConfigItem {
 
 struct AdvanAreaConfig : ConfigTable<AdvanAreaConfig, AdvanAreaConfigItem> {
     static constexpr ConfigAttribute attribute{"AdvanAreaConfig", "Config/AdvanAreaConfig.csv"};
-
-    // The area on a place of the area pages. The last page runs on past the last area: those places name none and
-    // are not looked up, so that only a gap in the ids is reported.
-    static Row OnPage(int areaId) { return areaId < kFirstAreaId + Count() ? GetItem(areaId) : nullptr; }
 };

@@ -265,6 +265,7 @@ protected:
     void TestBench() {
         options.testBench = true;
         SignIn();
+        TakeTheBenchsEmptyFighters();
     }
     void Login() { EnterAccount(); }
 

@@ -74,6 +74,11 @@ protected:
 
     // Steps until that game state has been entered and its loading screen has gone.
     void WaitForState(const std::string& state);
+    // A new slot of the battle test bench holds fighters with id 0, which no monster or hero row holds: the tables
+    // report them whenever the bench shows them.
+    int TakeTheBenchsEmptyFighters() {
+        return log.Take("find error MonsterConfig0") + log.Take("find error HeroConfig0");
+    }
     // Opens a screen without walking there.
     void Open(const std::string& screen, const Params& param = {});
     static bool IsOpen(std::string_view screen) { return PanelManager::inst().IsOpen(screen); }

@@ -17,7 +17,7 @@ void ShowMarks(UIList& list, int count, int earned, const char* earnedSprite, co
 }  // namespace
 
 void AdventureAreaItem::Init(int areaId) {
-    const auto area = AdvanAreaConfig::OnPage(areaId);
+    const auto area = AdvanAreaConfig::GetItem(areaId);
     SetActive(static_cast<bool>(area));
     // Left as it was, the place would go on showing the last page's area, and that area could be picked here.
     if (!area) return;

@@ -50,13 +50,13 @@ void PanelAdventure::RefreshPage() {
     for (int place = 0; place < kAreasOnAPage; ++place) {
         const int areaId = AreaAt(place);
         Handle(uiListLevel->itemList.at(place)->node().Get<AdventureAreaItem>())->Init(areaId);
-        if (AdvanAreaConfig::OnPage(areaId) && ModelAdventure::inst().IsUnLock(areaId)) lastOpen = place;
+        if (AdvanAreaConfig::GetItem(areaId) && ModelAdventure::inst().IsUnLock(areaId)) lastOpen = place;
     }
     uiListLevel->SelectIndex(lastOpen);
 }
 
 void PanelAdventure::SelectArea(int place) {
-    const auto area = AdvanAreaConfig::OnPage(AreaAt(place));
+    const auto area = AdvanAreaConfig::GetItem(AreaAt(place));
     if (!area) return btnGo->SetActive(false);
     _curSelectId = area->id;
     const auto& model = ModelAdventure::inst();

@@ -88,7 +88,7 @@ void PanelAdventureMainCellItem::Select(bool isOn) {
             AudioManager::inst().Play(sound->second);
         ReportSelection();
     }
-    if (_info.monsterid() != 0) ShowMonsterTip(isOn);
+    if (_info.monsterid() != 0) ShowMonsterTip(isOn);  // an event cell (monster id 0) has no monster tip
     btnReopen->SetActive(isOn && _cfg && SideScreen());
     if (!_cfg) return;
     if (!isOn) {

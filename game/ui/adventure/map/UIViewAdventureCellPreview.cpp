@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 
 void UIViewAdventureCellPreview::Init(const adventure::CellInfo& info) {
+    // An event cell has monster id 0: it has no monster to look up.
     const bool isFight = info.monsterid() != 0;
     battleShow->SetActive(isFight);
     eventShow->SetActive(!isFight);

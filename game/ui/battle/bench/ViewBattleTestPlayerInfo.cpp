@@ -64,14 +64,13 @@ void ShowCards(UIList& list, const std::vector<CardInfo>& cards, const CardItem:
     });
 }
 
-// Id 0 is the empty slot: it names no fighter to look up.
 std::string AnimationOf(const PlayerInfo& fighter) {
     if (fighter.isHero) {
-        const auto hero = fighter.playerId ? HeroConfig::GetItem(fighter.playerId) : nullptr;
+        const auto hero = HeroConfig::GetItem(fighter.playerId);
         return hero ? hero->anim : "";
     }
     Log::Info("_playerInfo::{0}", fighter.playerId);
-    const auto monster = fighter.playerId ? MonsterConfig::GetItem(fighter.playerId) : nullptr;
+    const auto monster = MonsterConfig::GetItem(fighter.playerId);
     return monster ? monster->anim : "";
 }
 

@@ -35,6 +35,7 @@ void HandCardInfo::Fill(const CardConfigItem& card, int element) {
     textType->SetText(NameOf(CardTypeConfig::GetItem(card.type)));
     imgProperty->SetSprite(ElementSpritePath(element));
     textProperty->SetText(NameOf(ElementConfig::GetItem(element)));
+    // An upgrade of 0 means the card cannot be upgraded: no upgraded card to look up, and its line is hidden.
     textUp->node().parent()->SetActive(card.upgrade != 0);
     if (card.upgrade != 0) textUp->SetText(NameOf(CardConfig::GetItem(card.upgrade)));
 }

@@ -96,6 +96,7 @@ void ViewBattlePlayerInfo::Init(Record<battle::BattleInfo> battle) {
 
 void ViewBattlePlayerInfo::ShowFighter() {
     const battle::BattlePlayer& player = playerInfo();
+    // A monster's side has hero id 0 and a hero's side monster id 0: only the side's own kind is looked up.
     if (player.heroid() != 0) {
         ChangeState(player.herostate());
         if (const auto hero = HeroConfig::GetItem(player.heroid())) {
@@ -115,7 +116,7 @@ void ViewBattlePlayerInfo::ChangeState(int state) {
     const int heroId = playerInfo().heroid();
     if (const auto secondForm = SecondFormOf(heroId); secondForm && state != 0)
         animPlayer->Play(Value::String(*secondForm));
-    else if (const auto hero = heroId != 0 ? HeroConfig::GetItem(heroId) : nullptr)
+    else if (const auto hero = HeroConfig::GetItem(heroId))
         animPlayer->Play(hero->anim);
 }
 

@@ -30,6 +30,7 @@ void ViewBattlePlayerInfo::OnCreate() {
     if (!tipsTrigger) return;
     SetTip(*tipsTrigger, [this] {
         if (isSelf) return Tip::BattleHero(playerInfo());
+        // An opponent that is no monster (monster id 0) has no monster tip.
         return playerInfo().monsterid() > 0 ? Tip::BattleMonster(playerInfo(), enemyInfo().level()) : Tip();
     });
 }

@@ -45,6 +45,7 @@ void PanelCardInfo::ShowDetails(const CardConfigItem& card, int element) {
     textProperty->SetText(property ? property->name : "");
     imgProperty->SetSprite(property ? ElementSpritePath(element) : "");
 
+    // An upgrade of 0 means the card cannot be upgraded: no upgraded card to look up, and its line is hidden.
     const auto upgraded = card.upgrade != 0 ? CardConfig::GetItem(card.upgrade) : nullptr;
     textUp->node().parent()->SetActive(static_cast<bool>(upgraded));
     if (upgraded) textUp->SetText(upgraded->name);

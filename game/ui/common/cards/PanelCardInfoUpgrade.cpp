@@ -13,6 +13,7 @@ void PanelCardInfoUpgrade::OnOpen(const Params& param) {
     _cardId = param.Get<int>(1);
     _onUpgradeClick = param.GetOr<std::function<void(int)>>(4);
     const auto card = CardConfig::GetItem(_cardId);
+    // An upgrade of 0 means the card cannot be upgraded: there is no upgraded card to look up.
     const auto upgraded = card && card->upgrade != 0 ? CardConfig::GetItem(card->upgrade) : nullptr;
     if (!upgraded) return OnClose();
 

@@ -130,7 +130,7 @@ void UIGuideStep::ShowSubStep(int number) {
 void UIGuideStep::Reveal(bool revealed) {
     node().SetAlpha(revealed ? 1 : 0);
     if (_speech) _speech->SetActive(revealed);
-    // The spotlight may light up before Init has named the step.
+    // The spotlight may light up before Init has named the step: while the id is 0 there is no step to look up.
     if (const auto row = _guideId ? TutorialConfig::GetItem(_guideId) : nullptr; row && revealed && _content)
         ShowText(*row);
 }

@@ -80,6 +80,7 @@ void UIViewCollectionMonster::OnMonsterClick(int index) {
 void UIViewCollectionMonster::ShowTraits(const MonsterConfigItem& monster) {
     tokenList->Show<ViewBattleToken>(monster.mark,
                                      [](ViewBattleToken& token, int tokenId) { token.Init(tokenId, /*count=*/0); });
+    // A skill id of 0 means the monster has no skill: nothing to look up, and the icon is hidden.
     skillItem->SetActive(monster.skillid > 0);
     if (monster.skillid > 0) skillItem->Init(monster.skillid);
 }

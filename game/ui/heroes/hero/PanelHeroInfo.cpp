@@ -89,7 +89,7 @@ void PanelHeroInfo::RefreshHeroInfo() {
 void PanelHeroInfo::ShowMercenary(int mercenaryId) {
     btnEmployee->SetActive(mercenaryId != kNoMercenary);
     btnEmployeeAdd->SetActive(mercenaryId == kNoMercenary);
-    if (mercenaryId == kNoMercenary) return;
+    if (mercenaryId == kNoMercenary) return;  // the hero has no mercenary: nothing to look up
     if (const auto mercenary = MercenaryConfig::GetItem(mercenaryId))
         btnEmployee->node().Get<Image>()->SetSprite(mercenary->picture);
 }
@@ -104,6 +104,7 @@ void PanelHeroInfo::SetRuneTips(const player::PlayerHero& hero) {
 
 void PanelHeroInfo::ShowMaterial(Training side, int itemId) {
     UIViewItem& view = *(side == Training::Damage ? dmgItem : hpItem);
+    // 0: the next level costs gold, or there is none: no item to look up.
     view.SetActive(itemId != 0);
     if (itemId != 0) view.Init(RewardStack(GameConst::ItemType::Item, itemId, 0), true);
 }

@@ -12,7 +12,7 @@
 
 void UIViewHeroInfo::RefreshHeroInfo(int heroId) {
     _selectHeroId = heroId;
-    const auto row = heroId ? HeroConfig::GetItem(heroId) : nullptr;  // 0: no mission is selected
+    const auto row = heroId ? HeroConfig::GetItem(heroId) : nullptr;  // 0: no mission is selected, so no hero
     // Without a hero, no figure is left from the one shown before, and there is no growth to preview.
     heroAnim->Play(row ? row->anim : "");
     heroname->SetText(row ? row->name : "");
@@ -30,6 +30,7 @@ void UIViewHeroInfo::OnRuneSlotClick(int slot) {
 }
 
 void UIViewHeroInfo::ShowMaterial(Training side, int itemId) {
+    // 0: the next level costs gold, or there is none: no item to look up.
     if (const auto material = itemId != 0 ? ItemConfig::GetItem(itemId) : nullptr)
         (side == Training::Damage ? iconDmgItem : iconHpItem)->SetSprite(material->picture);
 }

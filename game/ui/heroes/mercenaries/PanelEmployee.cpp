@@ -87,7 +87,7 @@ void PanelEmployee::OnSureClick() {
 }
 
 void PanelEmployee::OnUpgradeClick() {
-    if (_curSelect != 0) ModelPlayer::inst().C2SUpgradeEmployee(_curSelect);
+    if (_curSelect != 0) ModelPlayer::inst().C2SUpgradeEmployee(_curSelect);  // 0: no mercenary is chosen
 }
 
 void PanelEmployee::Describe(Schema& schema) const {

@@ -25,7 +25,7 @@ std::string Requirements(const MercenaryConfigItem& row) {
     if (!ModelPlayer::inst().IsBuildingUnlock(row.buildingNeed))
         if (const auto building = BuildingConfig::GetItem(row.buildingNeed))
             lines = Text::Get(Text::MercenaryNeedsBuildingPrefix) + building->name;
-    if (row.mercenaryNeed <= 0) return lines;
+    if (row.mercenaryNeed <= 0) return lines;  // 0: no other mercenary is needed, so none to name
     if (!lines.empty()) lines += '\n';
     return lines + Text::Get(Text::MercenaryNeedsMercenaryPrefix) +
            MercenaryName(MercenaryConfig::GetItem(row.mercenaryNeed));

@@ -69,7 +69,7 @@ void PanelBuildingInfo::Refresh(const player::BuildingInfo& info) {
 
 void PanelBuildingInfo::ShowSecondHero(int heroId) {
     secondHero->SetActive(heroId != 0);
-    if (heroId == 0) return;
+    if (heroId == 0) return;  // 0: the building has no second hero to look up
     const bool owned = ModelPlayer::inst().IsHeroUnlock(heroId);
     ShowPortrait(*heroIcon2, *textHero2, heroId);
     btnHero2->SetActive(owned);

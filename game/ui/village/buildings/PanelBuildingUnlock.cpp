@@ -38,6 +38,7 @@ void PanelBuildingUnlock::OnOpen(const Params& param) {
 
 void PanelBuildingUnlock::ShowTerms() {
     const bool forDiamonds = _cfg->xuezuanOpen == 1;
+    // An unlockLevel of 0 means the building waits for no adventure area: there is no area to look up.
     const bool needsArea = !forDiamonds && _cfg->unlockLevel > 0;
     const bool tooEarly = needsArea && !ModelAdventure::inst().IsUnLock(_id);
     btnUnlockDiamond->SetActive(forDiamonds);

@@ -14,7 +14,8 @@
 void PanelGift::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     giftId = ModelPlayer::inst().giftId;
-    if (giftId <= 0 || !GiftConfig::GetItem(giftId)) return OnClose();  // 0 or less: no gift is waiting
+    // -1 until the gifts are first worked out, 0 once every online-time gift is claimed: no gift to look up.
+    if (giftId <= 0 || !GiftConfig::GetItem(giftId)) return OnClose();
     refresh();
     StopAllRoutines();
     StartRoutine(CountDown());

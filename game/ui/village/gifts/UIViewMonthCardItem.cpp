@@ -18,7 +18,7 @@ void UIViewMonthCardItem::Refresh() {
     textDiamond->SetText(row->dailyget);
     textDiamond2->SetText(row->getxuezuan);
     if (unlockHero) {
-        const auto hero = row->unlockhero ? HeroConfig::GetItem(row->unlockhero) : nullptr;  // 0: unlocks none
+        const auto hero = HeroConfig::GetItem(row->unlockhero);
         unlockHero->SetActive(hero && !player.IsHeroUnlock(hero->id));
         if (hero) imgHero->SetSprite(hero->smallpicture);
     }

@@ -90,6 +90,7 @@ TEST_F(Login, BeginLeadsToWhatThePlayerLeftUnfinished) {
         Click("PanelLogin/btnBegin");
         EXPECT_EQ(GameStateManager::inst().currentState(), unfinished.state);
     }
+    TakeTheBenchsEmptyFighters();
 }
 
 // Answers every login as the test says, and notes the forms.

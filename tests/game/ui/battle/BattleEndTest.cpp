@@ -150,6 +150,7 @@ TEST_F(BattleEnd, SurrenderingThroughTheSettingsEndsATestBattleAtTheBench) {
     Click("PanelGameSetting/btnSuicide");
     WaitForState(GameState::BattleTest);
     EXPECT_FALSE(HoldsBattle());
+    TakeTheBenchsEmptyFighters();
 }
 
 }  // namespace

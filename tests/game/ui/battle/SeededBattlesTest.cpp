@@ -187,6 +187,7 @@ TEST_P(SeededBattle, TheMirrorAndTheViewsAgreeWithTheServerAfterEveryBurst) {
     setup.enemy = seed % 3 == 0 ? Server::Fighter::Monster(monsters[monsters.size() - 1 - seed]->id)
                                 : MakeHero(GameConst::kLastHeroId - seed, (seed + 7) % kShares);
     Fight(setup);
+    TakeTheBenchsEmptyFighters();  // a test battle ends on the bench
 }
 
 TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
@@ -215,6 +216,7 @@ TEST_F(SeededBattle, TheyAlsoAgreeAfterTheEventsThatFewCardsCause) {
                 testing::IsSupersetOf({AddEquip, AddItem, UpdateEquip, RemoveEquip, BattleCardBackToEquip, StealCard,
                                        BattleCardIntoDeck, EquipBackToOwner, ReplaceBattleCard, BattleCardEnterHand,
                                        UpdateBattleCard, HandCardEnterDeck, ChangeState, ChangeSkill}));
+    TakeTheBenchsEmptyFighters();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededBattle, testing::Range(0, kShares));

@@ -220,6 +220,7 @@ TEST_F(DungeonScreens, TheResultLeadsToTheDungeonOnlyWhenThePlayerClosesIt) {
     GameStateManager::inst().EnterState(GameState::BattleTest);
     Wait(2);
     EXPECT_TRUE(IsOpen("PanelBattleTest") && !IsOpen("PanelDungeon"));
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(LadderScreens, OnlyAClimbIsCelebratedAndOnlyOnce) {

@@ -62,6 +62,8 @@ TEST_F(WorldMap, PlacesWithoutAnAreaAreHiddenAndNeverSelected) {
     OpenWithProgress("levelInfos { id: 107 boss: 3 } levelInfos { id: 108 boss: 3 }");
     Click("PanelAdventure/btnRight");
     EXPECT_EQ(ShownChildren("PanelAdventure/uiListLevel"), 2);
+    // The places past the last area are looked up like any other, and the table reports each miss.
+    for (int id = 109; id <= 112; ++id) EXPECT_GT(log.Take("find error AdvanAreaConfig" + std::to_string(id)), 0) << id;
     EXPECT_EQ(Selected(), NameOf(108));
     Click("PanelAdventure/btnLeft");
     EXPECT_EQ(ShownChildren("PanelAdventure/uiListLevel"), 6);

@@ -47,10 +47,12 @@ protected:
 TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
     SignIn();
     Click("toggleList/[3]");
+    EXPECT_GT(TakeTheBenchsEmptyFighters(), 0);
     ExpectBeginToSay(Text::TestMonsterUnknown);
-    EXPECT_EQ(log.Take("find error MonsterConfig0"), 1);
+    EXPECT_EQ(TakeTheBenchsEmptyFighters(), 1);
     EXPECT_FALSE(IsShown("self/inputLevel"));
     Click("self/isHeroToggle");
+    EXPECT_GT(log.Take("find error HeroConfig0"), 0) << "the figure of hero 0 is looked up";
     ExpectBeginToSay(Text::TestHeroUnknown);
     EXPECT_EQ(log.Take("find error HeroConfig0"), 1);
     Type("self/playerIdField", "101");
@@ -90,6 +92,7 @@ TEST_F(TestBench, ASetUpIsCheckedThenSavedAndFought) {
     EXPECT_EQ(TextOf("self/inputHP"), "80");
     Click("btnQuit");
     WaitForState("Main");
+    TakeTheBenchsEmptyFighters();
 }
 
 // Set up with the mouse and the keyboard alone, and fought by dragging cards and clicking.
@@ -123,6 +126,7 @@ TEST_F(TestBench, ABattleSetUpHereIsPlayedToAWinAndToALoss) {
     WaitForState("BattleTest");
     Click("toggleList/[4]");
     EXPECT_EQ(TextOf("self/inputHP"), "1");
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
@@ -138,6 +142,7 @@ TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
     Type("self/inputTokenCount", "x");
     Add("self", "Token", "1001");
     EXPECT_EQ(ShownChildren("self/listToken"), 0);
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
@@ -164,6 +169,7 @@ TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::HasSubstr(R"({"cardId":101083,"cardCount":0})"));
     EXPECT_THAT(Files::Read(FileOf(0)).value(), testing::EndsWith(R"("isAI":true}})"));
     ExpectUnknownTokenReported();
+    TakeTheBenchsEmptyFighters();
 }
 
 TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
@@ -187,6 +193,7 @@ TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
     Click("btnBegin");
     WaitForState("Battle");
     EXPECT_EQ(log.Take("Info9.asset"), 1);
+    TakeTheBenchsEmptyFighters();
 }
 
 using TestBenchTour = OnTheBench<ScreenTour>;
@@ -199,9 +206,10 @@ TEST_P(TestBenchTour, Bench) {
     Snap("PanelBattleTest");
     ExpectUnknownTokenReported();
     Click("toggleList/[1]");
+    EXPECT_GT(TakeTheBenchsEmptyFighters(), 0);
     Click("btnBegin");
     Snap("PanelBattleTest-refused");
-    EXPECT_EQ(log.Take("find error MonsterConfig0"), 1);
+    EXPECT_EQ(TakeTheBenchsEmptyFighters(), 1);
 }
 
 }  // namespace
