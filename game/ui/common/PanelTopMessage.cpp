@@ -73,7 +73,14 @@ Vec2 PanelTopMessage::ClearStart(const Node& line) const {
     const Rect screen = line.parent()->rect();
     const Rect own = line.rect();
     const Vec2 preferred = item->localPosition();
-    const std::vector<Rect> needed = WhatThePlayerNeeds();
+    std::vector<Rect> needed = WhatThePlayerNeeds();
+    // Lines in flight rise as fast as the new one, so one that starts clear of them stays clear of them.
+    const Node& lane = *line.parent();
+    for (const Node* other : lane.children())
+        if (other != &line && other->activeInHierarchy() && other->alpha() >= kUnseen) {
+            const Rect rect = other->screenRect();
+            needed.push_back({lane.ScreenToLocal(rect.min), lane.ScreenToLocal(rect.max)});
+        }
     const auto covered = [&](Vec2 start) {
         const Rect rise{start + own.min, start + Vec2(0, kRise) + own.max};
         float area = 0;

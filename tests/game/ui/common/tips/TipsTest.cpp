@@ -219,10 +219,13 @@ TEST_F(Tips, ToastsRiseOnLinesOfTheirOwnWhichAreUsedAgain) {
     Step();
     EXPECT_THAT(TextsOf("PanelTopMessage"), ElementsAre("One", "Two"));
     EXPECT_THAT(seen.sounds, ElementsAre("errorcod", "errorcod"));
+    // Each reads on its own: neither covers the other at any point of their rise.
+    Node& line = NodeAt("PanelTopMessage/lane").child(lines);
+    const Node& second = NodeAt("PanelTopMessage/lane").child(lines + 1);
+    for (int moment = 0; moment < 3; ++moment, Wait(0.5f))
+        EXPECT_FALSE(line.screenRect().Overlaps(second.screenRect())) << moment;
 
     // The fade keeps pace with the rise.
-    Node& line = NodeAt("PanelTopMessage/lane").child(lines);
-    Wait(1.5f);
     EXPECT_NEAR(line.alpha(), 1 - line.anchoredPosition().y / 225, 0.01f);
     Wait(1.6f);
     EXPECT_EQ(std::pair(line.alpha(), line.anchoredPosition().y), std::pair(0.f, 225.f));
