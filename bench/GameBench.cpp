@@ -35,6 +35,7 @@ public:
     // Screens that want parameters complain when they are opened without.
     ~SignedIn() override { log.Clear(); }
 
+    using GameTest::TakeTheBenchsEmptyFighters;
     using GameTest::WaitForState;
     // Forgets what the harness has recorded of the game so far, which would otherwise grow with it. False when the log
     // held an error.
@@ -142,6 +143,8 @@ void MemoryOver200ChangesOfState(benchmark::State& state) {
             game.WaitForState(next);
             Display::Prepare(Player::kFrame);
             display.Draw();
+            // The bench's fresh slot shows two fighters of id 0, whose missing rows it reports.
+            if (next == GameState::BattleTest) game.TakeTheBenchsEmptyFighters();
             if (!game.Forget()) return state.SkipWithError(("an error line in the state " + std::string(next)).c_str());
             most = std::max(most, own());
             if (next == GameState::Main) atTheHub.push_back(own());
