@@ -31,7 +31,9 @@ void PanelRuneBoxBuy::OnCreate() {
     UIPanel::OnCreate();
     boxList->SetSelectAction([this](int index) { OnSelectBox(index); });
     btnAdd->onClick.Subscribe(this, [this] { SetCount(_count + 1); });
-    btnSub->onClick.Subscribe(this, [this] { SetCount(std::max(1, _count - 1)); });
+    btnSub->onClick.Subscribe(this, [this] {
+        if (_count > 1) SetCount(_count - 1);
+    });
     btnBuy->onClick.Subscribe(this, &PanelRuneBoxBuy::OnBuyClick);
 }
 
@@ -39,6 +41,7 @@ void PanelRuneBoxBuy::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     _count = 1;
     boxList->Show<RuneBoxItem>(PackConfig::list(), [](RuneBoxItem& item, const auto& box) { item.Init(*box); });
+    // A box table shorter than the shop's four would leave no box chosen, and the buy button with nothing to buy.
     if (!boxList->SelectIndex(std::min(kFirstOffered, PackConfig::Count() - 1))) OnClose();
 }
 

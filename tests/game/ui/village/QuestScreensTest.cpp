@@ -77,7 +77,8 @@ TEST_F(QuestScreens, TheGoButtonReadsItsTargetPieceByPiece) {
     SetRows<MainTaskConfig>({{.id = 90, .description = "Tend the hut", .oepnPanel = "PanelBuildingInfo_101_later"},
                              {.id = 91, .description = "Raise a greenhouse", .oepnPanel = "PanelBuildingUnlock_102_x"},
                              {.id = 92, .description = "Go nowhere", .oepnPanel = "PanelNowhere_1"},
-                             {.id = 93, .description = "Go anywhere"}});
+                             {.id = 93, .description = "Go anywhere"},
+                             {.id = -1, .description = "Not yet told", .oepnPanel = "PanelMiner"}});
     ShowStep(90);
     Click("PanelMainTask/btnGo");
     EXPECT_EQ(TextOf("PanelBuildingInfo/title"), BuildingConfig::GetItem(101)->name);
@@ -98,6 +99,12 @@ TEST_F(QuestScreens, TheGoButtonReadsItsTargetPieceByPiece) {
     EXPECT_EQ(log.Count("打开的模块未加载：：：PanelNowhere"), 1);
     EXPECT_EQ(log.Count("打开的模块未加载：：："), 2);
     EXPECT_EQ(static_cast<int>(PanelManager::inst().livePanels().size()), open);
+
+    // A step numbered -1 is no step yet, even with a row of that number.
+    ShowStep(-1);
+    ASSERT_TRUE(IsShown("PanelMainTask/btnGo"));
+    Click("PanelMainTask/btnGo");
+    EXPECT_FALSE(IsOpen("PanelMiner"));
 }
 
 TEST_F(QuestScreens, AchievementsAreOrderedByStateAndProgress) {

@@ -51,6 +51,17 @@ TEST_F(RuneBoxes, BuyingShowsThePriceAndReportsEveryPress) {
     Click("PanelRuneBoxBuy/btnSub");
     EXPECT_EQ(TextOf("PanelRuneBoxBuy/textDiamond"), std::to_string(2 * PackConfig::GetItem(101)->ke));
     EXPECT_EQ(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
+
+    // Minus at a count of one changes no count, so the price is not worked out again.
+    Push<S2CUpdatePlayerCoin>(Format("gold: {0}", PackConfig::GetItem(101)->ke));
+    Click("PanelRuneBoxBuy/btnSub");
+    EXPECT_NE(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
+    Push<S2CUpdatePlayerCoin>();
+    Click("PanelRuneBoxBuy/btnSub");
+    EXPECT_EQ(TextOf("PanelRuneBoxBuy/textCount"), "1");
+    EXPECT_NE(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
+    Click("PanelRuneBoxBuy/btnAdd");
+    EXPECT_EQ(Get<Label>("PanelRuneBoxBuy/textDiamond").color(), Color::red);
 }
 
 TEST_F(RuneBoxes, OpeningAllRevealsTheBestBoxWithARisingLight) {

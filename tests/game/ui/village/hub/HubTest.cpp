@@ -189,6 +189,11 @@ TEST_F(Hub, AMinuteOnTheHubLooksUpNoGift) {
     EXPECT_EQ(log.Count("online for"), 0);
     EXPECT_EQ(ModelPlayer::inst().reTime, before - 60);
     EXPECT_EQ(TextOf("giftTime"), ModelSystem::FormatTime(before - 60));
+
+    // News of a gift looks the gifts up again, and each look-up tells of itself.
+    Push<player::S2CUpdateGiftInfo>(Format("info {{ id: {0} state: 1 }}", ModelPlayer::inst().giftId));
+    EXPECT_GT(log.Count("looking up gift"), 0);
+    EXPECT_GT(log.Count("online for"), 0);
 }
 
 // A new day comes with the whole account, and with no smaller message that the hub and the page could wait for.
