@@ -110,6 +110,7 @@ void ViewHandCard::RefreshCard(int state) {
 }
 
 void ViewHandCard::ShowGlow(bool lit) {
+    // Only the player's cards glow: a glow asks for a play that the opponent's never take, and tells of hidden ones.
     if (imgUsable) imgUsable->SetActive(lit && isLocal());
     // Between two glowing neighbours, the lack of a glow alone is easy to miss.
     const bool dim = !lit && isLocal() && node().parent() == &_viewPlayer->listHandCards->node();
@@ -186,20 +187,22 @@ void ViewHandCard::TurnOut() {
     Tween::RotateY(shown, kEdgeOn, kHalfTurn);
 }
 
-void ViewHandCard::TurnIn() {
+void ViewHandCard::TurnIn(bool endsReveal) {
     for (Node* part : {showsBack() ? cardBack.get() : &item->node(), imgUsable.get()}) {
         if (!part) continue;
         part->SetRotationY(kEdgeOn);
-        Tween::RotateY(*part, 0, kHalfTurn).OnComplete(this, [this] { _isShowTips = _isShowTips || !lockState; });
+        Tween::RotateY(*part, 0, kHalfTurn).OnComplete(this, [this, endsReveal] {
+            _isShowTips = endsReveal || _isShowTips || !lockState;
+        });
     }
 }
 
-Routine ViewHandCard::TurnFaceUp() {
+Routine ViewHandCard::TurnFaceUp(bool endsReveal) {
     TurnOut();
     co_await Seconds(kHalfTurn);
     RefreshCard(Plain);
     ShowFace(true);
-    TurnIn();
+    TurnIn(endsReveal);
 }
 
 Routine ViewHandCard::TurnFaceDown() {
@@ -217,7 +220,7 @@ Routine ViewHandCard::ShowCard(battle::BattleHandCard card) {
 
 Routine ViewHandCard::ShowAnim() {
     ShowFace(false);
-    co_await TurnFaceUp();
+    co_await TurnFaceUp(/*endsReveal=*/true);
 }
 
 Routine ViewHandCard::UseCard() {

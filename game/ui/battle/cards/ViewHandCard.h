@@ -57,11 +57,12 @@ public:
     // Anchors it by its middle, about which it then rotates, without moving it.
     void PivotOnCenter();
 
-    // A half-turn of the side that shows: to edge-on, and from there.
+    // A half-turn of the side that shows: to edge-on, and from there. A turn in that ends a drawn card's reveal lets a
+    // click open its popup, also when the hand has been locked meanwhile.
     void TurnOut();
-    void TurnIn();
+    void TurnIn(bool endsReveal = false);
     // Both end when the second half-turn begins.
-    Routine TurnFaceUp();
+    Routine TurnFaceUp(bool endsReveal = false);
     Routine TurnFaceDown();
 
     void OnPointerEnter(const PointerEvent&) override;

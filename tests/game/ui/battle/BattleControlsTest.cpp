@@ -160,6 +160,8 @@ TEST_F(BattleControls, ACardThatAnEventTakesOutOfThePlayersFingersIsNotPlayed) {
 TEST_F(BattleControls, AClickExplainsACardUnlessItShowsItsBackAndTheOpponentsCardsNeverAct) {
     Enter(Card("handCards", 1), "isInTurn: true mp: 9 " + Card("handCards", 101) + Card("items", 102),
           Card("battleCards", 103, CardId::Regroup));
+    ViewHandCard& item = CardIn(*enemy().itemParent, 102);
+    EXPECT_TRUE(item._usable() && !Glows(item)) << "the opponent's cards glow for no one";
     Play(Evt(Type::ChooseCard, 1, {103}));
     Click(CardIn(enemy().listHandCards->node(), 101));
     Play(Evt(Type::ChooseCard, 1, {0}));
@@ -169,6 +171,20 @@ TEST_F(BattleControls, AClickExplainsACardUnlessItShowsItsBackAndTheOpponentsCar
 
     Click(CardIn(hand(), 1));
     EXPECT_EQ(TextOf("PanelCardInfo/textTitle"), CardIn(hand(), 1).item->textName->text());
+}
+
+// The hand is locked while a drawn card's face is still turning in: once the play is answered, a click explains it.
+TEST_F(BattleControls, ADrawnCardExplainsItselfAfterAPlayMadeWhileItWasTurning) {
+    Enter(Card("handCards", 1) + Card("deckCards", 2));
+    Press(CardIn(hand(), 1));
+    MoveTo(CenterOf("cardDragRect"));
+    Play(Evt(Type::DrawCard, 0, {}, Card("handCard", 2)));
+    Release();
+    EXPECT_EQ(seen.sent.Last<battle::C2SUseCard>().guid(), 1);
+    Wait(0.3f);
+    Play(Evt(Type::UseCard, 0, {0, 1}));
+    Click(CardIn(hand(), 2));
+    EXPECT_TRUE(IsOpen("PanelCardInfo"));
 }
 
 TEST_F(BattleControls, TheTutorialHoldsEveryCardButOneUntilThatIsPlayed) {
