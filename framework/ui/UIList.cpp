@@ -45,6 +45,7 @@ void UIList::Remove(int index) {
     if (index < 0 || index >= std::ssize(instList))
         throw std::out_of_range(Format("{0} has no item {1}", node().path(), index));
     instList.erase(instList.begin() + index);
+    // Dropping an item that is not in use must not drop a shown one from the count, nor take the count below 0.
     if (index < _activeCaount) --_activeCaount;
 }
 

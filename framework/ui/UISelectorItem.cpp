@@ -22,6 +22,7 @@ void UISelectorItem::SetEnabled(bool isEnabled) {
     ShowState();
 }
 
+// Kept apart from the selection: deselecting all after a fill would re-enable the items that the fill has disabled.
 void UISelectorItem::ShowState() {
     const bool canDeselect = _parent && _parent->allowEmpty;
     trigger->SetInteractable(_clickable && (canDeselect || !disableOrHideTrigger || !_selected));

@@ -19,7 +19,7 @@ void BuffAnim::Play(const TokenConfigItem& token, const std::string& anim) {
     icon->SetSprite(token.picture);
     icon->SetNativeSize();
     buffName->SetText(Format("<color=#{0}>[{1}]</color>", TokenColor(token), token.name));
-    animPlayer->SetActive(true);
+    animPlayer->SetEnabled(true);
     animPlayer->Play(anim);
     if (!startPosY) {
         startPosY = gameObj->worldPosition().y;
@@ -30,7 +30,7 @@ void BuffAnim::Play(const TokenConfigItem& token, const std::string& anim) {
 
 Routine BuffAnim::RaiseLabel() {
     co_await Seconds(kSplashTime);
-    animPlayer->SetActive(false);
+    animPlayer->SetEnabled(false);
     gameObj->SetActive(true);
     const float x = gameObj->worldPosition().x;
     Tween::Kill(*gameObj);

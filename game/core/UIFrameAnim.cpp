@@ -5,7 +5,7 @@
 
 void UIFrameAnim::OnCreate() {
     _img = node().Get<Image>();
-    _interval = 1.f / static_cast<float>(std::max(frame, 1));
+    _interval = 1.f / static_cast<float>(std::max(frame, 1));  // a frame rate of 0 would divide by zero
     if (!_img || textures.empty()) return SetEnabled(false);
     if (!playOnAwake) return;
     isPlaying = true;

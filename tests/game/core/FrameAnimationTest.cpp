@@ -76,10 +76,10 @@ TEST_F(FrameAnimation, EffectsOverlapAndAreReusedOnceFinished) {
     EXPECT_EQ(player.node().childCount(), 2);
 }
 
-TEST_F(FrameAnimation, ATokensLabelFollowsItsSplashAndRisesFromTheSamePlaceEachTime) {
+TEST_F(FrameAnimation, ATokensLabelRisesOverItsSplashFromTheSamePlaceEachTime) {
     auto& buff = Get<BuffAnim>(Show(R"(
         <Node script="BuffAnim" active="false">
-          <Node bind="animPlayer" script="AnimationPlayer"/>
+          <Node name="splash" bind="animPlayer" script="AnimationPlayer"/>
           <Node bind="target" pos="50 110"/>
           <Node bind="gameObj" pos="0 10"><Image bind="icon"/><Label bind="buffName"/></Node>
         </Node>)"));
@@ -90,6 +90,7 @@ TEST_F(FrameAnimation, ATokensLabelFollowsItsSplashAndRisesFromTheSamePlaceEachT
         EXPECT_FALSE(IsShown("gameObj"));
         WaitFor("gameObj");
         EXPECT_EQ(TextOf("gameObj"), text);
+        EXPECT_EQ(ShownChildren("splash"), 1);
         EXPECT_LT(NodeAt("gameObj").localPosition().y, 20);
         WaitUntilGone(buff);
         EXPECT_NEAR(NodeAt("gameObj").localPosition().y, 110, 1);
