@@ -33,7 +33,7 @@ Routine BuffAnim::RaiseLabel() {
     animPlayer->SetEnabled(false);
     gameObj->SetActive(true);
     const float x = gameObj->worldPosition().x;
-    Tween::Kill(*gameObj);
+    Tween::Kill(*gameObj);  // the rise of an earlier token would otherwise pull the label back and forth with this one
     gameObj->SetWorldPosition({x, *startPosY});
     Tween::MoveWorld(*gameObj, {x, target->worldPosition().y}, kRiseTime);
     co_await Seconds(kRiseTime);

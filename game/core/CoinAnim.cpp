@@ -23,7 +23,7 @@ void CoinAnim::OnCreate() {
 
 void CoinAnim::Play() {
     SetActive(true);
-    Tween::KillUnder(node());
+    Tween::KillUnder(node());  // coins still flying from the last play would otherwise fight the burst for their place
     anim->SetEnabled(true);
     anim->Play("CoinAnim");
     StartRoutine(FlyToTarget());
