@@ -30,6 +30,7 @@ void PanelMissionFinish::OnOpen(const Params& param) {
 }
 
 void PanelMissionFinish::AddListeners() {
+    // A result that opens after the notice would otherwise lie under it, its title clipped and its buttons covered.
     PanelManager::inst().onPanelOpen.Subscribe(this, &PanelMissionFinish::OnPanelOpen);
 }
 
