@@ -140,6 +140,7 @@ void PanelBattle::SetInEvent(bool inEvent) {
 
 void PanelBattle::SwitchTurn(int turnIndex) {
     const bool isOwn = turnIndex == ModelBattle::SELF_PLAYER_INDEX;
+    // The turn moves before the lock is lifted, or the end-turn button would be redrawn for the turn that has ended.
     for (const auto& side : players) side->OnTurnChanged(turnIndex);
     SetTrunBtnLock(false);
     (isOwn ? enemyTurnAnim : selfTurnAnim)->SetActive(false);
