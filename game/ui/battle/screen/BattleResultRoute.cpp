@@ -15,6 +15,7 @@ namespace {
 
 void AfterAdventureDefeat(const BattleResult& result) {
     const auto run = ModelAdventure::inst().adventureInfo;
+    // Without a run to revive or fail, the lost battle would leave the player on a finished screen with no way on.
     if (!run) {
         ModelBattle::inst().BattleEnd();
         return GameStateManager::inst().EnterState(GameState::Main);

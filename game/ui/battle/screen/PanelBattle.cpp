@@ -53,6 +53,7 @@ void PanelBattle::AddListeners() {
 
 void PanelBattle::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
+    // Opened again while it shows a battle, it would build a second set of cards and play every event twice.
     if (_battleInfo) return;
     AudioManager::inst().Play("BattleStart");
     CreateBattle();
@@ -71,6 +72,7 @@ void PanelBattle::CreateBattle() {
     if (!hasBattle) return;
 
     _battleInfo = ModelBattle::inst().battleInfo;
+    // A card owned by no side of the battle would index past the two sides.
     for (const auto& card : _battleInfo->battlecards())
         if (IsSide(card.ownerindex())) players[card.ownerindex()]->AddBattleCardView(card, true);
     battleCardList->SetLayoutHorizontal(false);
@@ -138,13 +140,13 @@ void PanelBattle::SetInEvent(bool inEvent) {
 
 void PanelBattle::SwitchTurn(int turnIndex) {
     const bool isOwn = turnIndex == ModelBattle::SELF_PLAYER_INDEX;
+    // The turn moves before the lock is lifted, or the end-turn button would be redrawn for the turn that has ended.
     for (const auto& side : players) side->OnTurnChanged(turnIndex);
     SetTrunBtnLock(false);
     (isOwn ? enemyTurnAnim : selfTurnAnim)->SetActive(false);
     UIFrameAnim& banner = isOwn ? *selfTurnAnim : *enemyTurnAnim;
     banner.Play();
     if (auto* entrance = banner.node().Get<Animator>()) entrance->Play("Enter");
-    if (isOwn) AudioManager::inst().Play("turn_start");
 }
 
 void PanelBattle::SetTrunBtnLock(bool isLock) {

@@ -79,6 +79,7 @@ void PanelBattle::UpdateBattleCard(const battle::BattleHandCard& card) {
 // Only the views change; the snapshot keeps the card that was replaced.
 void PanelBattle::ReplaceBattleCard(int guid, const google::protobuf::RepeatedPtrField<battle::BattleHandCard>& cards) {
     ViewHandCard* view = ViewHandCard::FindIn(battleCardList->node(), guid);
+    // A card owned by no side of the battle would index past the two sides.
     if (!view || !IsSide(view->card().ownerindex())) return;
     ViewBattlePlayerInfo& owner = *players[view->card().ownerindex()];
     const Vec2 place = view->node().anchoredPosition();

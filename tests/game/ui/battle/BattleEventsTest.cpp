@@ -40,8 +40,10 @@ TEST_F(BattleEvents, AnAnimatedEventHoldsBackTheNextOneTheHandAndTheEndOfTheTurn
     EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 1u);
     Play(Evt(Type::SwitchTurn, 1));
     EXPECT_TRUE(IsShown("enemyTurnAnim") && IsShown("enemy/turnMark") && !IsShown("self/turnMark"));
+    const auto heardBefore = seen.sounds.size();
     Play(Evt(Type::SwitchTurn, 0));
     EXPECT_TRUE(IsShown("selfTurnAnim") && !IsShown("enemyTurnAnim"));
+    EXPECT_EQ(seen.sounds.size(), heardBefore) << "the banner alone tells of the turn";
     Click("btnEndTurn");
     EXPECT_EQ(seen.sent.All<battle::C2SBattleEndTurn>().size(), 2u);
 }
