@@ -9,7 +9,7 @@
 
 void PanelAdventureFail::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
-    // Each hero of the table has its lament; the server's hero id names no other sound.
+    // Only a hero of the table has a lament: any other id would let the server name the sound file to load.
     const auto run = ModelAdventure::inst().adventureInfo;
     if (const auto hero = run ? HeroConfig::GetItem(run->heroinfo().heroid()) : nullptr)
         AudioManager::inst().Play(Format("JobLost_{0}", hero->id));

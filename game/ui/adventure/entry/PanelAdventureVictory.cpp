@@ -1,7 +1,6 @@
 #include "game/ui/adventure/entry/PanelAdventureVictory.h"
 
 #include "game/core/GameStateManager.h"
-#include "game/core/VelmoraSDK.h"
 #include "game/models/ModelGuide.h"
 #include "game/models/ModelPlayer.h"
 #include "game/tables/GuideSteps.h"
@@ -43,7 +42,6 @@ void PanelAdventureVictory::OnOpen(const Params& param) {
     list->Show<UIViewItem>(items, [](UIViewItem& view, const auto& item) { view.Init(item, true); });
     CardList->Show<CardItem>(deck, [](CardItem& face, const auto& card) { face.Init(card.cardid(), card.count()); });
     ShowHero(param.Get<int>(3));
-    btnShare->SetActive(VelmoraSDK::available());
 }
 
 void PanelAdventureVictory::ShowHero(int heroId) {

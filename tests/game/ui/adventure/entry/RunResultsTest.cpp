@@ -50,6 +50,11 @@ TEST_F(RunResults, AVictoryCountsDistinctCardsAndShowsOnlyTheStonesTheHeroStillW
     EXPECT_TRUE(IsShown("PanelAdventureVictory/runeIcon1"));
     EXPECT_EQ(Get<Image>("PanelAdventureVictory/runeIcon1").sprite()->path, rune->picture);
     EXPECT_FALSE(IsShown("PanelAdventureVictory/runeIcon2") || IsShown("PanelAdventureVictory/runeIcon3"));
+
+    // Sharing, also on a desktop, only writes the log and leaves the result up.
+    Click("PanelAdventureVictory/btnShare");
+    EXPECT_TRUE(log.Has("分享主界面···········"));
+    EXPECT_TRUE(IsOpen("PanelAdventureVictory"));
 }
 
 }  // namespace
