@@ -229,7 +229,7 @@ void PanelAdventureMain::OnCollectionClick() { PanelManager::inst().OpenPanel("P
 void PanelAdventureMain::OnMissionClick() {
     auto& panels = PanelManager::inst();
     if (panels.IsOpen<PanelMission>()) return panels.ClosePanel<PanelMission>();
-    gotItem->Close();
+    gotItem->Close();  // the drawer hangs in the missions' corner and would cover them
     panels.OpenPanel<PanelMission>();
 }
 
