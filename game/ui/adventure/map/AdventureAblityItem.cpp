@@ -61,7 +61,8 @@ const Cell* AdventureAblityItem::GetCurSelectCell() const {
 
 void AdventureAblityItem::OnClick() {
     const int id = _info.ablilityid();
-    if (!ModelAdventure::inst().adventureInfo || _info.colddown() > 0 || id == AbilityId::Recovery) return;
+    if (!ModelAdventure::inst().adventureInfo) return;  // the run has ended: there is nothing to aim at
+    if (_info.colddown() > 0 || id == AbilityId::Recovery) return;
     if (id == AbilityId::Foresight) {
         _isShowPreviewCell = !_isShowPreviewCell;
         return parent->SetPreviewCell(_isShowPreviewCell);

@@ -67,7 +67,7 @@ void PanelAdventureMain::SetPreviewCell(bool isOpen) {
 
 void PanelAdventureMain::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
-    if (!ModelAdventure::inst().adventureInfo) return;
+    if (!ModelAdventure::inst().adventureInfo) return;  // opened before any run has arrived: nothing to read
     const auto hero = HeroConfig::GetItem(Run().heroinfo().heroid());
     if (!hero) return;
     heroAnimParent->Play(hero->anim);
@@ -199,13 +199,14 @@ Routine PanelAdventureMain::ShrinkAway(int guid) {
     node.SetAnchoredPosition(node.anchoredPosition() + node.rect().center());
     node.SetPivot(Vec2(0.5f));
     node.SetParent(*cellList->node().parent(), Keep::WorldPlacement);
-    node.SetBlocksRaycasts(false);
+    node.SetBlocksRaycasts(false);  // a leaving cell is gone from the run and must not be selected again
     co_await UntilDone(Tween::Scale(node, 0, kCellSeconds).OnComplete(&node, [&node] { node.Destroy(); }));
 }
 
 Routine PanelAdventureMain::GrowIn(Handle<Node> item) {
     item->SetScale(0);
     item->SetWorldPosition(textCellCount->node().worldPosition());
+    // A reused hidden item leaves the row's child count as it was, so the layout would never slide it into place.
     cellGroup->SetLayoutHorizontal(true);
     co_await UntilDone(Tween::Scale(*item, 1, kCellSeconds));
 }
@@ -215,6 +216,7 @@ Routine PanelAdventureMain::GrowIn(Handle<Node> item) {
 void PanelAdventureMain::OnAdventureFailed() { PanelManager::inst().OpenPanel<PanelAdventureFail>(); }
 
 void PanelAdventureMain::OnBagClick() {
+    // Without a run the bag has no deck to read.
     if (ModelAdventure::inst().adventureInfo) PanelManager::inst().OpenPanel<PanelCardBag>();
 }
 
@@ -227,7 +229,7 @@ void PanelAdventureMain::OnCollectionClick() { PanelManager::inst().OpenPanel("P
 void PanelAdventureMain::OnMissionClick() {
     auto& panels = PanelManager::inst();
     if (panels.IsOpen<PanelMission>()) return panels.ClosePanel<PanelMission>();
-    gotItem->Close();
+    gotItem->Close();  // the drawer hangs in the missions' corner and would cover them
     panels.OpenPanel<PanelMission>();
 }
 

@@ -116,7 +116,7 @@ void PanelAdventureMainCellItem::ShowMonsterTip(bool show) const {
 
 void PanelAdventureMainCellItem::BindOption(int index, Node& item) {
     const auto option = OptionsConfig::GetItem(_cfg->options[index]);
-    if (!option) return item.SetActive(false);
+    if (!option) return item.SetActive(false);  // an option without a row has no label, tip or price to show
     const std::vector<std::string> numbers = ToTexts(option->param);
     const std::string caption = FormatList(option->name1, numbers);
     Handle(item.GetInChildren<Label>())->SetText(caption);
@@ -134,7 +134,7 @@ void PanelAdventureMainCellItem::OnOptionClick(int index, const OptionsConfigIte
         ModelGuide::inst().ReportTargetUsed();
 
     auto& model = ModelAdventure::inst();
-    if (!model.adventureInfo) return;
+    if (!model.adventureInfo) return;  // the run has ended: there are no coins to check and no cell to ask for
     if (model.adventureInfo->coin() < PriceOf(option)) return ShowToast(Text::NotEnoughAdventureCoins);
     model.C2SDoOption(_info.guid(), index);
 }
