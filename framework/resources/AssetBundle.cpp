@@ -36,6 +36,7 @@ std::optional<std::string> ReadEntry(zip_t* archive, const zip_stat_t& entry) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& root, const std::string& name) {
+    // A name from the manifest must not reach files outside the bundle root.
     if (!Files::StaysInside(name)) {
         Log::Warning("bundle {0} lies outside the bundle root", name);
         return nullptr;
@@ -44,7 +45,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& root
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
     if (!archive) {
-        Log::Warning("can't open bundle {0}: {1}", file, ErrorText(error));
+        // A damaged file is named, or corrupt game data would pass for a bundle that was simply not shipped.
+        if (error != ZIP_ER_NOENT) Log::Warning("can't open bundle {0}: {1}", file, ErrorText(error));
         return nullptr;
     }
     auto bundle = std::make_shared<AssetBundle>();

@@ -16,7 +16,7 @@ namespace Framework::Bundle {
 
 class AssetBundle {
 public:
-    // Null, and a log line that names the file, when it is missing or damaged.
+    // Null when it is missing; also a log line that names the file when it is damaged or lies outside the root.
     static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& root, const std::string& name);
 
     // Empty when there is no such entry; a damaged one is also logged.

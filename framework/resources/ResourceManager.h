@@ -28,7 +28,8 @@ public:
     // A new copy of the template at that path, as the last child of `parent` or of the scene's root. Empty, and a
     // warning, when the template is missing.
     Handle<Node> InstantiateGameObject(const std::string& assetPath, Node* parent = nullptr);
-    // The copy's component T. Without one, a warning is logged and no copy is left behind.
+    // The copy's component T. Without one, a warning is logged and the copy is destroyed, as nobody would hold it and
+    // it would stay in the scene for good.
     template <class T>
     Handle<T> InstantiateGameObject(const std::string& assetPath, Node* parent = nullptr) {
         const Handle<Node> copy = InstantiateGameObject(assetPath, parent);

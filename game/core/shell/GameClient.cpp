@@ -46,6 +46,7 @@ constexpr int kLaunchFrameRate = 30;
 
 void OpenAssets() {
     const auto loader = std::make_shared<ResourceLoader>(Const::ASSET_BUNDLE_ROOT_PATH());
+    // Without the manifests no screen could open, and a blank window would pass for a running game.
     if (!loader->ready()) throw std::runtime_error("no assets in " + Const::ASSET_BUNDLE_ROOT_PATH());
     ResourceManager::inst().Init(loader);
 }

@@ -108,17 +108,21 @@ TEST_F(ResourceManagerTest, WhatIsMissingDamagedOrOutsideTheRootIsNamedInTheLog)
     AddBundle(folder / "absolute", {{"Absolute.csv", "secret"}});
     AddBundle("cut", {{"Cut.csv", "cut"}});
     std::filesystem::resize_file(root / "cut", 40);
+    AddBundle("gone", {{"Gone.csv", "gone"}});
+    std::filesystem::remove(root / "gone");
     std::string flipped = Files::Read(root / "b").value();
     flipped[flipped.find("third")] = 'T';
     Files::WriteAtomically(root / "b", flipped);
     Start();
 
     for (const std::string path :
-         {"Absent.csv", "../BundleAssets/a", "Above.csv", "Absolute.csv", "Cut.csv", "Three.csv"}) {
+         {"Absent.csv", "../BundleAssets/a", "Above.csv", "Absolute.csv", "Cut.csv", "Gone.csv", "Three.csv"}) {
         EXPECT_EQ(TextOf(path), "nothing");
         EXPECT_TRUE(log.Has("load asset error " + path)) << path;
     }
     EXPECT_TRUE(log.Has("BundleAssets/cut"));
+    // A bundle file that is simply absent gets no line of its own.
+    EXPECT_FALSE(log.Has("BundleAssets/gone"));
     EXPECT_FALSE(manager.LoadAsset<Sprite>("Two.csv"));
     EXPECT_EQ(TextOf("Two.csv"), "Two:two");
 }
@@ -131,9 +135,12 @@ TEST_F(ResourceManagerTest, WithoutALoaderOrAManifestNothingLoads) {
     EXPECT_EQ(TextOf("Two.csv"), "nothing");
     WriteZip("BundleAssets", {{"AssetBundleManifest", "[]"}});
     Start();
+    std::filesystem::remove(root / "BundleAssets");
+    Start();
     EXPECT_EQ(log.Lines(),
               (std::vector<std::string>{"loader is null", "can't load asset manifest", "asset manifest is null",
-                                        "load asset error Two.csv", "can't load bundle manifest"}));
+                                        "load asset error Two.csv", "can't load bundle manifest",
+                                        "can't load bundle manifest"}));
 }
 
 }  // namespace
