@@ -17,6 +17,7 @@ void ResourceManager::Init(std::shared_ptr<IResourceLoader> loader) {
 Handle<Node> ResourceManager::InstantiateGameObject(const std::string& assetPath, Node* parent) {
     const auto original = LoadAsset<Template>(assetPath);
     Handle<Node> copy;
+    // A template with a mistake in it is logged and gives no copy, rather than ending the game.
     if (original) Guarded(assetPath, [&] { copy = original->Instantiate(parent); });
     return copy;
 }
