@@ -14,6 +14,7 @@ namespace {
 constexpr int kFirstSubject = 101;
 constexpr int kLastSubject = 136;
 
+// An empty requirement has no target to count to: reading its first entry would run off the list.
 bool IsCount(const std::vector<int>& requirement) {
     return requirement.size() == 1 && (requirement[0] < kFirstSubject || requirement[0] > kLastSubject);
 }

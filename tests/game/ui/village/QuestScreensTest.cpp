@@ -3,6 +3,7 @@
 #include "game/core/ModelSystem.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelTask.h"
+#include "game/tables/AchievementConfig.h"
 #include "game/tables/BuildingConfig.h"
 #include "game/tables/HeroConfig.h"
 #include "game/tables/MainTaskConfig.h"
@@ -133,6 +134,26 @@ TEST_F(QuestScreens, AClaimedAchievementLeavesItsTab) {
     Click("achievementList/[0]/btnLq");
     Click("PanelItemGet/btnClose");
     EXPECT_EQ(TextOf("achievementList/[0]"), "Treasurer");
+}
+
+// Only a single target outside the area and hero ids is a count to show.
+TEST_F(QuestScreens, AnAchievementShowsItsProgressOnlyAgainstACount) {
+    SignIn();
+    Push<achievement::S2CUpdateAchievementData>(R"(data {
+        achievements { id: 1 complete: 7 } achievements { id: 2 complete: 6 } achievements { id: 3 complete: 5 }
+        achievements { id: 4 complete: 4 } achievements { id: 5 complete: 3 } })");
+    SetRows<AchievementConfig>({{.id = 1, .name = "A count", .requirement = {50}, .page = 1},
+                                {.id = 2, .name = "An area", .requirement = {120}, .page = 1},
+                                {.id = 3, .name = "Two targets", .requirement = {50, 2}, .page = 1},
+                                {.id = 4, .name = "No target", .page = 1},
+                                {.id = 5, .name = "The last hero", .requirement = {137}, .page = 1}});
+    Click("PanelMain/buttonAchievement");
+    ASSERT_EQ(ShownChildren("achievementList"), 5);
+    for (const auto& [row, shown] : {std::pair{0, true}, {1, false}, {2, false}, {3, false}, {4, true}})
+        EXPECT_EQ(IsShown(Format("achievementList/[{0}]/jindu", row)), shown)
+            << TextOf(Format("achievementList/[{0}]", row));
+    EXPECT_EQ(TextOf("achievementList/[0]/jindu"), "7/50");
+    EXPECT_EQ(TextOf("achievementList/[4]/jindu"), "3/137");
 }
 
 TEST_F(QuestScreens, ALockedBountyShowsItsProgressAndOnlyOneMayBeGivenUp) {
