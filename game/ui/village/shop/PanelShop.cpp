@@ -27,7 +27,8 @@ void PanelShop::OnOpen(const Params& param) {
 
 void PanelShop::AddListeners() {
     ModelShop::inst().onDataUpdate.Subscribe(this, &PanelShop::Refresh);
-    ModelPlayer::inst().onCoinUpdate.Subscribe(this, &PanelShop::Refresh);
+    // A price left white once the purse has run short promises a purchase that the shop then refuses.
+    ModelPlayer::inst().onCoinUpdate.Subscribe(this, &PanelShop::RefreshPrices);
 }
 
 void PanelShop::Refresh() {
@@ -35,12 +36,19 @@ void PanelShop::Refresh() {
                                    [](UIViewShopItem& offer, const auto& hero) { offer.Init(hero->id); });
 
     const ModelShop& shop = ModelShop::inst();
-    dailyPrice->Show(kDailyPrice);
     btnDaily->SetUsable(shop.CanBuyDaily());
     imgDaily->SetGrey(!shop.CanBuyDaily());
-    resumePrice->Show(kResumePrice);
     btnResume->SetUsable(shop.CanBuyResume());
     imgResume->SetGrey(!shop.CanBuyResume());
+    RefreshPrices();
+}
+
+// Only the prices: what is sold out stays as the last shop data left it.
+void PanelShop::RefreshPrices() {
+    dailyPrice->Show(kDailyPrice);
+    resumePrice->Show(kResumePrice);
+    for (const Handle<Node>& item : shopList->GetItems())
+        if (auto* offer = item->Get<UIViewShopItem>()) offer->ShowPrice();
 }
 
 void PanelShop::OnBtnDailyClick() {

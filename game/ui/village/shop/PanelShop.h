@@ -16,6 +16,7 @@ private:
     void OnCreate() override;
     void AddListeners() override;
     void Refresh();
+    void RefreshPrices();
     void OnBtnDailyClick();
     void OnBtnResumeClick();
     void OnBtnExchangeClick();

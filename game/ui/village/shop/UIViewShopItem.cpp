@@ -16,7 +16,7 @@
 void UIViewShopItem::Init(int heroId) {
     _heroId = heroId;
     btnBuy->SetUsable(ModelShop::inst().CanBuyHeroItem(heroId));
-    price->Show(kHeroItemPrice);
+    ShowPrice();
 
     const auto hero = HeroConfig::GetItem(heroId);
     textName->SetText(hero->name);
@@ -25,6 +25,8 @@ void UIViewShopItem::Init(int heroId) {
     imgHealth->SetSprite(Reward::OfItem(GameConst::ItemType::Item, hero->hpneed).picture.value());
     SetTip(*tipsTrigger, Tip::Simple(Text::Get(Text::ShopHeroOffer, hero->name), Text::Get(Text::ShopHeroOfferTip)));
 }
+
+void UIViewShopItem::ShowPrice() { price->Show(kHeroItemPrice); }
 
 void UIViewShopItem::OnBtnBuyClick() {
     ModelShop::inst().C2SBuyShopItem(_heroId);

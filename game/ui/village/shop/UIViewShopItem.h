@@ -11,6 +11,7 @@ class ShopPriceTag;
 class UIViewShopItem : public Component {
 public:
     void Init(int heroId);
+    void ShowPrice();
     void Describe(Schema& schema) const override;
 
 private:

@@ -2,6 +2,7 @@
 #include "game/tables/Text.h"
 #include "game/tables/Value.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "protocol/miner.pb.h"
 #include "server/core/Profile.h"
 #include "tests/support/GameTest.h"
@@ -182,6 +183,23 @@ TEST_F(Rewards, AShopOfferGreysOutAndThePhoneIsChargedWhatItShows) {
 
     Click("PanelShop/btnDaily");
     EXPECT_TRUE(SawToast(Text::CannotAfford));
+}
+
+TEST_F(Rewards, TheShopKeepsTodaysSalesUntilItsDataComesAgainButRepricesAtOnce) {
+    SignInWith({.gold = 2300});
+    Click("PanelVillage1/btnShop");
+    Click("PanelShop/btnDaily");
+    Click("PanelItemGet/btnClose");
+    EXPECT_FALSE(IsUsable("PanelShop/btnDaily"));
+    EXPECT_EQ(Get<Label>("shopList/[2]/btnBuy/textPrice").color(), Color::white) << "300 gold, and 300 left";
+
+    PassServerTime(Server::kDay);
+    Push<player::S2CUpdatePlayerCoin>("gold: 299");
+    EXPECT_EQ(Get<Label>("shopList/[2]/btnBuy/textPrice").color(), Color::red);
+    EXPECT_FALSE(IsUsable("PanelShop/btnDaily")) << "a new day shows once the shop data comes or the shop reopens";
+    Click("PanelShop/btnClose");
+    Click("PanelVillage1/btnShop");
+    EXPECT_TRUE(IsUsable("PanelShop/btnDaily"));
 }
 
 TEST_F(Rewards, GoldIsBoughtInSteps) {
