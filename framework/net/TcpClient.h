@@ -17,7 +17,8 @@ public:
     static constexpr size_t MAX_SIZE = 102'400;
     using ErrorSink = std::function<void(const std::string& error)>;
 
-    // A connection reports at most one error, and is of no further use after it.
+    // A connection reports at most one error, and is of no further use after it: later ones only echo the first on a
+    // dead socket, and would replace its cause in the owner's error line.
     explicit TcpClient(ErrorSink onException);
     ~TcpClient();
 

@@ -37,6 +37,7 @@ void NetworkManager::Connect(const std::string& ip, uint16_t port, std::function
             },
             [this] { OnConnected(); });
     } catch (const std::exception& error) {
+        // A bad address would otherwise escape to the caller and leave the state stuck in Connecting.
         OnException(error.what());
     }
 }
@@ -134,6 +135,7 @@ void NetworkManager::OnDestroy() {
 }
 
 void NetworkManager::RunConnectCallback() {
+    // Taken before it runs, so that a callback that fails is not run again in every frame.
     std::exchange(_onConnected, nullptr)();
     Log::Info("connected {0}", _ip);
 }
