@@ -30,6 +30,16 @@ std::vector<int> FirstCardsOf(int type, size_t count) {
 
 class BattleTour : public ScreenTour {
 protected:
+    // Snaps `picture` again at 4:3 and at 21:9, then goes back to the reference shape.
+    void SnapAtOtherShapes(const std::string& picture) {
+        for (const auto& [window, shape] : {std::pair{Vec2{1024, 768}, "-4x3"}, {{2520, 1080}, "-21x9"}}) {
+            Scene::inst().SetScreenSize(window);
+            MoveTo(window * Vec2(0.5f, 0.35f));
+            Step();
+            Snap(picture + shape);
+        }
+        Scene::inst().SetScreenSize(Scene::kReferenceSize);
+    }
     // A fight in full swing: both sides have tokens, equipment and skills. A crowded one gives each side as many items
     // and pieces of equipment as it can hold.
     void StartFight(bool crowded = false) {
@@ -115,14 +125,7 @@ TEST_P(BattleTour, TheCrowdedBattlefield) {
     StartFight(true);
     MoveTo({640, 250});  // over nothing, so that no card shows its enlarged view
     Snap("PanelBattle-crowded");
-    for (const auto& [window, picture] :
-         {std::pair{Vec2{1024, 768}, "PanelBattle-crowded-4x3"}, {{2520, 1080}, "PanelBattle-crowded-21x9"}}) {
-        Scene::inst().SetScreenSize(window);
-        MoveTo(window * Vec2(0.5f, 0.35f));
-        Step();
-        Snap(picture);
-    }
-    Scene::inst().SetScreenSize(Scene::kReferenceSize);
+    SnapAtOtherShapes("PanelBattle-crowded");
 }
 
 // Every item that a side can hold, played in one turn, with cards in the middle row and a full hand.
@@ -134,14 +137,7 @@ TEST_P(BattleTour, AllItemsPlayedInOneTurn) {
     MoveTo({640, 250});
     Wait(1);
     Snap("PanelBattle-playedItems");
-    for (const auto& [window, picture] :
-         {std::pair{Vec2{1024, 768}, "PanelBattle-playedItems-4x3"}, {{2520, 1080}, "PanelBattle-playedItems-21x9"}}) {
-        Scene::inst().SetScreenSize(window);
-        MoveTo(window * Vec2(0.5f, 0.35f));
-        Step();
-        Snap(picture);
-    }
-    Scene::inst().SetScreenSize(Scene::kReferenceSize);
+    SnapAtOtherShapes("PanelBattle-playedItems");
 }
 
 // A finished mission's notice steps aside for the hint of a pending choice and for the turn's banner.
