@@ -66,6 +66,11 @@ void PanelManager::CloseAll() {
     _closingAll = wasClosingAll;
 }
 
+void PanelManager::ResubscribeAll() {
+    for (const auto& panel : livePanels())
+        if (panel && panel->isOpen) Guarded("subscribing a screen again", [&] { panel->Resubscribe(); });
+}
+
 std::vector<Handle<UIPanel>> PanelManager::livePanels() const {
     std::vector<Handle<UIPanel>> panels;
     for (const auto& [type, panel] : _cacheDict)

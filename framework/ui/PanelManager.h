@@ -52,6 +52,8 @@ public:
     }
 
     void CloseAll();
+    // Each open screen drops its subscriptions and makes them again, for when what it listens to was replaced.
+    void ResubscribeAll();
     // True inside CloseAll, so that a screen can tell that from the player's own close.
     bool closingAll() const { return _closingAll; }
     // Back to front.

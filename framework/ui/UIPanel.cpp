@@ -29,6 +29,11 @@ void UIPanel::OnDestroy() {
     isOpen = false;
 }
 
+void UIPanel::Resubscribe() {
+    RemoveListeners();
+    AddListeners();
+}
+
 int UIPanel::order() const { return _canvas->sortingOrder(); }
 
 void UIPanel::SetOrder(int order) { _canvas->SetSortingOrder(order); }

@@ -18,6 +18,9 @@ public:
     // Destroys the screen at once; code after it may still read plain members, but no handle.
     virtual void OnClose();
 
+    // Drops the subscriptions of AddListeners and makes them again.
+    void Resubscribe();
+
     int order() const;
     void SetOrder(int order);
 

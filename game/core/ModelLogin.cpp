@@ -77,9 +77,13 @@ void ModelLogin::ReturnLogin() {
         GameManager::inst().DestoryModels();
         return GameStateManager::inst().EnterState(GameState::Login, {});
     }
-    // The next account to sign in must not inherit this one's run or battle.
-    if (!session.empty() || !account.empty()) GameManager::inst().DestoryModels();
     PanelManager::inst().ClosePanel(ModelNet::kHoldOnPanel);
     PanelManager::inst().ClosePanel(kReconnectPanel);
+    // The next account to sign in must not inherit this one's run or battle.
+    if (!session.empty() || !account.empty()) {
+        GameManager::inst().DestoryModels();
+        // The screens that stay open, the login screen and the toasts, would go on listening to the dropped models.
+        PanelManager::inst().ResubscribeAll();
+    }
     onLoginAbandoned.Raise();
 }

@@ -14,8 +14,8 @@ class S2CReconnect;
 class ModelLogin : public ModelBase<ModelLogin> {
 public:
     Event<int> onLogin;  // the server's error code; 0 is success
-    // The session was given up while the login screen was showing. It outlasts the model, which may just have been
-    // renewed.
+    // The session was given up while the login screen was showing; the open screens already listen to the models
+    // that replaced it. It outlasts the model.
     static inline Event<> onLoginAbandoned;
 
     std::string token;

@@ -6,10 +6,7 @@
 
 namespace {
 
-// No battle holds this many cards, tokens or skills in any one place; the screen lays out a view for each.
-constexpr int kMostInAList = 200;
-
-// Cuts every list in `message`, at any depth, to kMostInAList.
+// Cuts every list in `message`, at any depth, to ModelBattle::kMostInAList.
 void CutLists(Message& message) {
     const auto& reflection = *message.GetReflection();
     std::vector<const google::protobuf::FieldDescriptor*> fields;
@@ -20,7 +17,7 @@ void CutLists(Message& message) {
             if (isMessage) CutLists(*reflection.MutableMessage(&message, field));
             continue;
         }
-        while (reflection.FieldSize(message, field) > kMostInAList) reflection.RemoveLast(&message, field);
+        while (reflection.FieldSize(message, field) > ModelBattle::kMostInAList) reflection.RemoveLast(&message, field);
         if (isMessage)
             for (int index = 0; index < reflection.FieldSize(message, field); ++index)
                 CutLists(*reflection.MutableRepeatedMessage(&message, field, index));
@@ -39,7 +36,12 @@ void ModelBattle::Init() {
 void ModelBattle::OnReconnect() { onBattleReconnect.Raise(); }
 
 void ModelBattle::S2CEnterBattle(const battle::S2CEnterBattle& msg) {
-    if (!msg.has_info()) return Log::Error("S2CEnterBattle without a battle");
+    // Entered without a battle, the screen would build nothing and offer no way out; the old battle is gone all the
+    // same.
+    if (!msg.has_info()) {
+        BattleEnd();
+        return Log::Error("S2CEnterBattle without a battle");
+    }
     battle::BattleInfo info = msg.info();
     CutLists(info);
     battleInfo = std::move(info);
@@ -61,6 +63,7 @@ void ModelBattle::S2CBattleInfo(const battle::S2CBattleInfo& msg) {
 }
 
 void ModelBattle::S2CBattleResult(const battle::S2CBattleResult& msg) {
+    // A result left out would read as a lost adventure battle, whatever kind of battle was being fought.
     if (!msg.has_result()) return Log::Error("S2CBattleResult without a result");
     onBattleResult.Raise(msg.result());
 }

@@ -11,6 +11,9 @@ public:
     // The values of BattleInfo.type and BattleResult.type.
     enum class EBattleType { Adventure = 0, Dungeon = 1, Ladder = 2, Test = 999 };
     static constexpr int SELF_PLAYER_INDEX = 0;
+    // Longer lists of a battle or of its events are cut. The game's server keeps each pile at 300 cards at most; a list
+    // far beyond that comes from a hostile server, and the screen would lay out a view for every entry.
+    static constexpr int kMostInAList = 1000;
 
     // Absent when no battle is pending. The battle screen keeps a copy of the record and patches it as it plays.
     Record<battle::BattleInfo> battleInfo;

@@ -353,15 +353,34 @@ TEST_F(HostileBattle, ListsAsLongAsAFrameHoldsAreCutBeforeTheScreenLaysOutACardF
     for (int side = 0; side < 2; ++side) {
         battle::BattlePlayer& player = *info.add_players();
         player.set_index(side);
-        for (int guid = 1; guid <= 3000; ++guid) {
+        for (int guid = 1; guid <= 2000; ++guid) {
             battle::BattleHandCard& card = *player.add_handcards();
             card.set_cardid(100001);
             card.set_guid(side * 3000 + guid);
         }
+        // Piles as full as the game's own server lets them grow are kept whole.
+        for (int card = 0; card < 300; ++card) {
+            player.add_deckcards()->set_cardid(100001);
+            player.add_graveyardcards(100001);
+        }
     }
     Push(enter);
     WaitForState(GameState::Battle);
-    for (const auto& player : ModelBattle::inst().battleInfo->players()) EXPECT_LE(player.handcards_size(), 200);
+    for (const auto& player : ModelBattle::inst().battleInfo->players()) {
+        EXPECT_EQ(player.handcards_size(), ModelBattle::kMostInAList);
+        EXPECT_EQ(player.deckcards_size(), 300);
+        EXPECT_EQ(player.graveyardcards_size(), 300);
+    }
+}
+
+TEST_F(HostileBattle, AnEntryWithoutABattleForgetsTheOneStoredAndStaysPut) {
+    SignIn();
+    Push<battle::S2CBattleInfo>("info { type: 2 players { index: 0 } players { index: 1 } }");
+    ASSERT_TRUE(ModelBattle::inst().battleInfo);
+    Push<battle::S2CEnterBattle>();
+    EXPECT_EQ(log.Take("S2CEnterBattle without a battle"), 1);
+    EXPECT_FALSE(ModelBattle::inst().battleInfo);
+    EXPECT_TRUE(GameStateManager::inst().IsInState(GameState::Main));
 }
 
 }  // namespace

@@ -204,9 +204,6 @@ void PanelLogin::OnLogin(int code) {
 }
 
 void PanelLogin::OnLoginAbandoned() {
-    // The model may be a new one by now.
-    RemoveListeners();
-    AddListeners();
     // A first connection that failed leaves the server step as it is, with nothing being entered.
     if (_state == ELoginState::ShowServers) {
         _entering = false;

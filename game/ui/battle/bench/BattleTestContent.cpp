@@ -52,8 +52,11 @@ const Json& Member(const Json& object, const char* key, const Json& fallback) {
 int ReadInt(const Json& object, const char* key) {
     static const Json zero = 0;
     const Json& value = Member(object, key, zero);
-    if (!value.is_number_integer() || !std::in_range<int>(value.get<int64_t>()))
-        throw std::invalid_argument(Format("{0} is no integer", key));
+    // Read as signed, a number of 2^63 or more would wrap round into range.
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<int>(value.get<uint64_t>())
+                          : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+    if (!fits) throw std::invalid_argument(Format("{0} is no integer", key));
     return value.get<int>();
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/HostAndPort.h"
 #include "game/core/LocalData.h"
 #include "game/core/ModelLogin.h"
+#include "game/core/ModelMessage.h"
 #include "game/models/ModelAdventure.h"
 #include "game/models/ModelBattle.h"
 #include "game/models/ModelPlayer.h"
@@ -395,6 +396,9 @@ TEST_F(Reconnect, TheOverlayGivesUpOnTheLoginScreenTooAndTheNextAccountInheritsN
     EXPECT_TRUE(IsOpen("PanelReconnect"));
     Wait(0.4f);
     EXPECT_FALSE(IsOpen("PanelReconnect"));
+    // The models are new, and the toasts that stayed open show what the new ones raise.
+    ModelMessage::inst().ShowTopMessage("Signed out");
+    EXPECT_THAT(TextsOf("PanelTopMessage"), testing::Contains("Signed out"));
 
     ResumeServer();
     account = "another";

@@ -1,7 +1,9 @@
+#include "game/models/ModelBattle.h"
 #include "game/tables/Text.h"
 #include "platform/storage/Files.h"
 #include "protocol/battle.pb.h"
 #include "server/battle/Battles.h"
+#include "server/battle/record.pb.h"
 #include "tests/support/Duelist.h"
 #include "tests/support/ScreenTour.h"
 
@@ -25,9 +27,7 @@ protected:
         return this->dataFolder.path() / "BattleTestInfo" / ("Info" + std::to_string(slot) + ".asset");
     }
     // The ready slot's token 7 has no row: the token list leaves it out, and the table reports it.
-    void ExpectUnknownTokenReported() {
-        EXPECT_GT(this->log.Take("find error TokenConfig7"), 0);
-    }
+    void ExpectUnknownTokenReported() { EXPECT_GT(this->log.Take("find error TokenConfig7"), 0); }
 };
 
 class TestBench : public OnTheBench<GameTest> {
@@ -129,6 +129,36 @@ TEST_F(TestBench, ABattleSetUpHereIsPlayedToAWinAndToALoss) {
     TakeTheBenchsEmptyFighters();
 }
 
+// The game's server allows piles of 300 cards; every card of them is counted, draw after draw.
+TEST_F(TestBench, ADeckOfMoreThanTwoHundredCardsIsCountedWhole) {
+    SignIn();
+    Click("toggleList/[5]");
+    Click("self/isHeroToggle");
+    Type("self/playerIdField", "101");
+    Type("self/inputLevel", "15");
+    Type("self/inputHP", "400");
+    Type("self/inputCardCount", "250");
+    Add("self", "Card", "100001");
+    Type("enemy/playerIdField", "1002");
+    Type("enemy/inputCardCount", "3");
+    Add("enemy", "Card", "103001");
+    Click("btnBegin");
+    WaitForState("Battle");
+    Duelist duelist{*this};
+    duelist.WaitForMove();
+    const int first = Stored<stored::BattleRecord>().info().players(0).deckcards_size();
+    int stored = first;
+    for (int move = 0; move < 40 && stored > first - 4 && !duelist.isOver(); ++move) {
+        EXPECT_GT(stored, 200);
+        EXPECT_EQ(ModelBattle::inst().battleInfo->players(0).deckcards_size(), stored);
+        EXPECT_EQ(TextOf("self/textDeckCount"), std::to_string(stored));
+        duelist.MakeMove();
+        stored = Stored<stored::BattleRecord>().info().players(0).deckcards_size();
+    }
+    EXPECT_LE(stored, first - 4) << "cards were drawn";
+    TakeTheBenchsEmptyFighters();
+}
+
 TEST_F(TestBench, ListsTakeEachKnownIdOnceAndAClickRemovesIt) {
     SignIn();
     Type("self/inputTokenCount", "0");
@@ -173,7 +203,12 @@ TEST_F(TestBench, SlotsKeepOnlyWhatWasBegun) {
 }
 
 TEST_F(TestBench, BadFilesAreLoggedAndSurvived) {
-    const std::string broken[] = {"{", "[]", R"({"self": {"hp": 1e99}})", R"({"self": {"cardList": 3}})",
+    const std::string broken[] = {"{",
+                                  "[]",
+                                  R"({"self": {"hp": 1e99}})",
+                                  R"({"self": {"hp": 18446744073709551615}})",
+                                  R"({"enemy": {"cardList": [{"cardId": 18446744071562067968}]}})",
+                                  R"({"self": {"cardList": 3}})",
                                   R"({"self": {"hp": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}"};
     for (int slot = 0; slot < std::ssize(broken); ++slot) Files::WriteAtomically(FileOf(slot), broken[slot]);
     Files::WriteAtomically(FileOf(9), kReadySlot);
