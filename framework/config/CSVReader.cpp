@@ -40,6 +40,7 @@ void CSVReader::ParseLine(std::string_view line, std::vector<std::string>& field
 }
 
 std::string CSVReader::GetCSVFormat(std::string_view str) {
+    // A quote too: a field written bare that begins with one would read back as a quoted field, or fail to read.
     if (str.find(_csvSeparator) == str.npos && str.find(kQuote) == str.npos) return std::string(str);
     std::string quoted(1, kQuote);
     for (const char character : str) quoted.append(character == kQuote ? 2 : 1, character);

@@ -19,6 +19,8 @@ int Date::DaysSince(const Date& earlier) const { return static_cast<int>((DayOf(
 DateTime DateTime::FromUnixTime(int64_t time) {
     const std::time_t clamped = std::clamp(time, kEarliestTime, kLatestTime);
     std::tm local{};
+    // With its own date's offset: one offset for every moment would put summer times an hour off, and a moment near
+    // midnight on the wrong day.
     localtime_r(&clamped, &local);
     return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }

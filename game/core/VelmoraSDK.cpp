@@ -53,6 +53,7 @@ void VelmoraSDK::shareLink() { AndroidHelper::Call("shareLink"); }
 void VelmoraSDK::shareImage() { AndroidHelper::Call("shareImage"); }
 
 void VelmoraSDK::openAdvertise(const std::string& advId) {
+    // Without the row only the analytics event is lost: reading it would throw, and the advert would never show.
     if (const auto event = AfEventConfig::GetItem(kAdvertEventRow)) afEvent(event->afname);
     AndroidHelper::Call("admobshowRewardedVideoAd", {advId});
 }

@@ -24,15 +24,18 @@ void ModelMission::S2CUpdateMissions(const mission::S2CUpdateMissions& msg) {
 }
 
 void ModelMission::S2CUpdateMission(const mission::S2CUpdateMission& msg) {
+    // An absent mission reads as an empty mission 0, which would wipe an entry of that id.
     if (!data || !msg.has_mission()) return;
     KeyedList::Replace(*data.Edit().mutable_missions(), &mission::Mission::id, msg.mission());
 }
 
 void ModelMission::S2CUpdateHeroMission(const mission::S2CUpdateHeroMission& msg) {
+    // An absent record reads as hero 0 with no missions done, which would wipe an entry of that hero.
     if (!data || !msg.has_heromission()) return;
     KeyedList::Replace(*data.Edit().mutable_heromissions(), &HeroMission::heroid, msg.heromission());
 }
 
 void ModelMission::S2CMissionFinish(const mission::S2CMissionFinish& msg) {
+    // An absent mission would open the finished screen for an empty mission with no reward.
     if (msg.has_mission()) PanelManager::inst().OpenPanel("PanelMissionFinish", {msg.mission(), msg.heroid()});
 }

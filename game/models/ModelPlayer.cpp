@@ -68,6 +68,7 @@ void ModelPlayer::Init() {
 // The account
 
 void ModelPlayer::S2CPlayerInfo(const player::S2CPlayerInfo& msg) {
+    // An absent account reads as an empty one, which would pass for the player's: no gold, heroes or buildings.
     if (!msg.has_info()) return Log::Error("S2CPlayerInfo without an account");
     info = msg.info();
     Log::Info("gift states: {0}", KeyedList::Describe(info->giftinfos()));
@@ -162,6 +163,7 @@ void ModelPlayer::C2SUpgradeBuilding(int id) {
 void ModelPlayer::C2SReceiveGold(int sdouble) { Send<player::C2SReceiveGold>(sdouble); }
 
 void ModelPlayer::S2CUpdateBuilding(const player::S2CUpdateBuilding& msg) {
+    // An absent building reads as building 0 at level 0, which would be added to the village.
     if (!msg.has_building()) return;
     const auto& building = msg.building();
     KeyedList::MoveToEnd(*info.Edit().mutable_buildings(), &BuildingInfo::id, building);
@@ -200,6 +202,7 @@ void ModelPlayer::C2SUnlockHero(int id, int heroId) {
 void ModelPlayer::C2SUpgradeHero(int heroId, bool isDmg) { Send<player::C2SUpgradeHero>(heroId, isDmg); }
 
 void ModelPlayer::S2CUpdateHero(const player::S2CUpdateHero& msg) {
+    // An absent hero reads as hero 0, which would join the heroes and be announced as new.
     if (!msg.has_hero()) return;
     const bool owned = KeyedList::MoveToEnd(*info.Edit().mutable_heroes(), &PlayerHero::id, msg.hero());
     onHeroUpdate.Raise(msg.hero().id());
@@ -234,6 +237,7 @@ void ModelPlayer::C2SUpgradeEmployee(int employeeId) {
 void ModelPlayer::C2SEquipEmployee(int heroId, int employeeId) { Send<player::C2SEquipEmployee>(heroId, employeeId); }
 
 void ModelPlayer::S2CUpdateEmployee(const player::S2CUpdateEmployee& msg) {
+    // An absent record reads as mercenary 0, which would be added to the hired ones.
     if (!msg.has_info()) return;
     KeyedList::ReplaceOrAppend(*info.Edit().mutable_employees(), &EmployeeInfo::id, msg.info());
     onEmployeeUpdate.Raise();
@@ -261,6 +265,7 @@ void ModelPlayer::C2SRuneCompoundOnekey() {
 }
 
 void ModelPlayer::S2CUpdateRuneStone(const player::S2CUpdateRuneStone& msg) {
+    // An absent stone reads as one of guid 0, which would be added to the stones.
     if (!msg.has_stone()) return;
     RuneStoneInfo stone = msg.stone();
     if (const auto owned = GetRuneStoneInfo(stone.guid())) stone.set_id(owned->id());
@@ -290,6 +295,7 @@ int ModelPlayer::GetItemCount(int id) const {
 int ModelPlayer::GetRuneBoxCount(int id) const { return KeyedList::Find(info->boxes(), &BoxInfo::id, id)->count(); }
 
 void ModelPlayer::C2SBuyRuneBox(int boxId, int count) {
+    // A count below 0 would pass the gold check at a negative price, and still be sent.
     if (count <= 0) return;
     const auto box = PackConfig::GetItem(boxId);
     if (!box || !Require(info->gold() >= int64_t{count} * box->ke, Text::CannotAfford)) return;
@@ -308,10 +314,12 @@ void ModelPlayer::C2SOpenAllRuneBox() {
 }
 
 void ModelPlayer::S2CUpdateItem(const player::S2CUpdateItem& msg) {
+    // An absent item reads as item 0, which would be added to the inventory.
     if (msg.has_info()) KeyedList::ReplaceOrAppend(*info.Edit().mutable_items(), &ItemInfo::itemid, msg.info());
 }
 
 void ModelPlayer::S2CUpdateBox(const player::S2CUpdateBox& msg) {
+    // An absent box reads as box 0, which would be added to the rune boxes.
     if (!msg.has_info()) return;
     KeyedList::ReplaceOrAppend(*info.Edit().mutable_boxes(), &BoxInfo::id, msg.info());
     onBoxUpdate.Raise();

@@ -75,6 +75,7 @@ void ModelPlayer::C2SGetGiftRewards(int id, int heroId, int ddouble) {
 }
 
 void ModelPlayer::S2CUpdateGiftInfo(const player::S2CUpdateGiftInfo& msg) {
+    // An absent gift reads as gift 0: it would be added to the gifts, and a reward announced that never came.
     if (!msg.has_info()) return;
     Log::Info("gift update: {0}", msg.info().ShortDebugString());
     KeyedList::ReplaceOrAppend(*info.Edit().mutable_giftinfos(), &GiftInfo::id, msg.info());
@@ -136,6 +137,7 @@ void ModelPlayer::C2SReceiveMonthCard(int id) {
 }
 
 void ModelPlayer::S2CUpdateMonthCard(const player::S2CUpdateMonthCard& msg) {
+    // An absent card reads as month card 0, which would be added to the player's cards.
     if (!msg.has_monthcard()) return;
     KeyedList::ReplaceOrAppend(*info.Edit().mutable_monthcards(), &MonthCard::id, msg.monthcard());
     onMonthCardUpdate.Raise();
@@ -164,6 +166,7 @@ void ModelPlayer::S2CUpdateFirstCharge(const player::S2CUpdateFirstCharge& msg) 
 }
 
 void ModelPlayer::S2CUpdateGeneralGoods(const player::S2CUpdateGeneralGoods& msg) {
+    // An absent purchase reads as one made at time 0; as the first, it would make every first top-up gift due at once.
     if (!msg.has_good()) return;
     *info.Edit().add_generalgoods() = msg.good();
     onGiftUpdate.Raise();

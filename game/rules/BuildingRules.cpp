@@ -27,6 +27,7 @@ float Effect(const player::PlayerInfo& owner, int buildingId) {
 }
 
 int64_t WholeHours(const player::BuildingInfo& building, int64_t now) {
+    // A begin time ahead of the clock would wrap the unsigned difference round to the most hours: a full store.
     if (now <= building.begintime()) return 0;
     const uint64_t seconds = static_cast<uint64_t>(now) - static_cast<uint64_t>(building.begintime());
     return static_cast<int64_t>(std::min(seconds / kSecondsPerHour, kMostHours));

@@ -40,6 +40,8 @@ std::string NameOf(int rewardType, int value) {
 void ExchangeGood::Show(int rewardType, int value, int amount, int cost, int balance) {
     if (!Sells(rewardType)) rewardType = kNoReward;
     Reward::OfType(rewardType, value).Show(*icon, node());
+    // The dungeon's goods are named and counted too: it sells one good in several amounts, which would otherwise
+    // look alike at different prices.
     textName->SetText(NameOf(rewardType, value));
     textCount->SetText(amount);
     ShowPrice(*textCost, cost, balance);

@@ -140,6 +140,7 @@ void ViewBattlePlayerInfo::LayOutCards() {
 
 void ViewBattlePlayerInfo::RefreshHandCards(int state) {
     if (isSelf) Log::Info("hand size {0}", _handCardList.size());
+    // The item bar's cards are played like the hand's: left out, they would keep a playable mark gone stale.
     for (const Views* views : {&_handCardList, &_itemCardList})
         for (const auto& view : *views)
             if (!view->showsBack()) view->RefreshCard(state);

@@ -34,6 +34,7 @@ void ViewBattlePlayerInfo::UseEquip(int guid) {
 }
 
 void ViewBattlePlayerInfo::SetHandCardsLockState(bool isLock) {
+    // The item bar's too: left unlocked, an item could be dragged out while a play still waits for the server.
     for (const auto* views : {&_handCardList, &_itemCardList})
         for (const auto& view : *views) view->lockState = isLock;
 }

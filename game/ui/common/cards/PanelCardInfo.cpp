@@ -45,7 +45,7 @@ void PanelCardInfo::ShowDetails(const CardConfigItem& card, int element) {
     textProperty->SetText(property ? property->name : "");
     imgProperty->SetSprite(property ? ElementSpritePath(element) : "");
 
-    // An upgrade of 0 means the card cannot be upgraded: no upgraded card to look up, and its line is hidden.
+    // An upgrade of 0, or one that names no card, hides the line: shown, it would promise an upgrade to nothing.
     const auto upgraded = card.upgrade != 0 ? CardConfig::GetItem(card.upgrade) : nullptr;
     textUp->node().parent()->SetActive(static_cast<bool>(upgraded));
     if (upgraded) textUp->SetText(upgraded->name);

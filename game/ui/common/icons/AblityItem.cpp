@@ -7,6 +7,7 @@
 
 void AblityItem::Init(int id) {
     const auto ability = AbilityConfig::GetItem(id);
+    // A reused item would otherwise keep the last ability's picture, and hold a tip that has no row to show.
     icon->SetSprite(ability ? ability->picture : "");
     SetTip(node(), ability ? Tip::Ability(id) : Tip());
 }

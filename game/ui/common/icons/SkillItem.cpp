@@ -16,6 +16,7 @@ void SkillItem::OnCreate() {
 
 void SkillItem::Init(int id) {
     const auto skill = SkillConfig::GetItem(id);
+    // A reused item would otherwise keep the last skill's picture, and hold a tip that has no row to show.
     icon->SetSprite(skill ? skill->picture : "");
     SetTip(node(), skill ? Tip::Skill(id) : Tip());
 }

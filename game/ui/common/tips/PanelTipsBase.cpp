@@ -28,6 +28,7 @@ void PanelTipsBase::OnStart() {
     _root->SetLocalPosition({x, y});
 }
 
+// A tip whose control was hidden or destroyed would otherwise stay open, with nothing left to close it.
 void PanelTipsBase::OnUpdate(float) {
     if (_anchored && !(_parent && _parent->activeInHierarchy())) OnClose();
 }

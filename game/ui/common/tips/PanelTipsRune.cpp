@@ -32,6 +32,7 @@ void PanelTipsRune::ShowWearers(const RuneConfigItem& rune) {
     std::vector<HeroConfig::Row> heroes;
     for (int id = GameConst::kFirstHeroId; id <= GameConst::kLastHeroId; ++id) {
         if (RuneConfig::HeroColumn(rune, id) != 1) continue;
+        // A hero without a row has no face: reading it would throw, and leave the list of wearers half drawn.
         if (const auto hero = HeroConfig::GetItem(id)) heroes.push_back(hero);
     }
     proList->Show<Image>(heroes, [](Image& face, const auto& hero) { face.SetSprite(hero->smallpicture); });

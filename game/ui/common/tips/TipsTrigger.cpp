@@ -57,7 +57,8 @@ void TipsTrigger::OnPointerClick(const PointerEvent& event) {
     Trigger(!_shown);
 }
 
-// A finger that scrolls a list does not ask for the tip of the entry that it happens to hold.
+// Else the hold would go on counting while the finger scrolls the list, and open the tip mid-scroll, after the
+// entry has already heard its release.
 void TipsTrigger::OnBeginDrag(const PointerEvent& event) {
     event.Pass();
     if (!_shown) _watch.Stop();

@@ -25,6 +25,7 @@ public:
     void Describe(Schema& schema) const override;
 
 protected:
+    // A control hidden or destroyed under the finger hears no release, and would leave its tip open.
     void OnDisable() override { Dismiss(); }
     void OnDestroy() override { Dismiss(); }
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnEnable() override;
+    // A control hidden or destroyed under the mouse hears no exit, and would leave its tip open.
     void OnDisable() override { Dismiss(); }
     void OnDestroy() override { Dismiss(); }
 

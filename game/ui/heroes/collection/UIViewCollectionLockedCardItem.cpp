@@ -35,6 +35,7 @@ void UIViewCollectionLockedCardItem::Init(const CardlockConfig::Row& row) {
     const bool isLocked = !ModelCollection::inst().IsCardUnlock(row->cardId) && !lock.IsMet();
 
     locked->SetActive(isLocked);
+    // Emptied too when no condition holds: a reused item would go on showing the last card's progress.
     textLock->SetText(isLocked && lock.HasCondition() ? Format("{0}/{1}", lock.progress, lock.threshold) : "");
     item->SetGray(isLocked);
     item->Init(row->cardId);

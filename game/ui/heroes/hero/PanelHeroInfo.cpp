@@ -74,6 +74,7 @@ void PanelHeroInfo::RefreshHeroInfo() {
     const auto row = HeroConfig::GetItem(_selectHeroId);
     const auto hero = ModelPlayer::inst().GetHeroInfo(_selectHeroId);
     if (row) textName->SetText(row->name);
+    // Shown again for an owned hero: hidden for good, one look at a hero not owned would lose the pick.
     btnGo->SetActive(_callback && row && hero);
     if (!row || !hero) return;
 

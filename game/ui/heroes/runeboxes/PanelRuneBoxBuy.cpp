@@ -48,6 +48,7 @@ void PanelRuneBoxBuy::OnOpen(const Params& param) {
 void PanelRuneBoxBuy::OnSelectBox(int index) {
     _cfg = PackConfig::list()[index];
     textName->SetText(_cfg->name);
+    // A box with more lines than the template has labels would write past the end of them.
     for (size_t line = 0; line < std::min(textDesc.size(), _cfg->desc.size()); ++line)
         textDesc[line]->SetText(_cfg->desc[line]);
     Log::Info("_cfg.length::{0}", _cfg->desc.size());
