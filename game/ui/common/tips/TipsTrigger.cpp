@@ -57,8 +57,8 @@ void TipsTrigger::OnPointerClick(const PointerEvent& event) {
     Trigger(!_shown);
 }
 
-// Else the hold would go on counting while the finger scrolls the list, and open the tip mid-scroll, after the
-// entry has already heard its release.
+// Stopped, or the hold would go on counting while the finger scrolls the list, and a tip would open mid-scroll for
+// an entry that the finger has moved off.
 void TipsTrigger::OnBeginDrag(const PointerEvent& event) {
     event.Pass();
     if (!_shown) _watch.Stop();
