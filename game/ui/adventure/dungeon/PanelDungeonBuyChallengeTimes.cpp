@@ -15,7 +15,7 @@ void PanelDungeonBuyChallengeTimes::OnCreate() {
     btnBuy->onClick.Subscribe(this, &PanelDungeonBuyChallengeTimes::OnBuyClick);
 }
 
-// The popup stays open after a purchase: without the push it would go on showing the price of the one just made.
+// The popup stays open after a purchase; unless it follows each push it would go on asking the price just paid.
 void PanelDungeonBuyChallengeTimes::AddListeners() {
     ModelDungeon::inst().onDataUpdate.Subscribe(this,
                                                 [this] { ShowCost(ModelDungeon::inst().data->buychallengetimes()); });
