@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "game/core/GameStateManager.h"
 #include "game/models/ModelAdventure.h"
@@ -136,10 +137,13 @@ protected:
         if (!IsOpen(stop().screen) && ++_returns <= kMostReturns) ReachTheScreen();
     }
 
-    // Assets are named by the tables, which are shipped whole: a missing one was named by the server.
+    // Assets are named by the tables, which are shipped whole: a missing one was named by the server. All but a lost
+    // run's lament, which is named by the run's hero id: a number, which may name no sound but names nothing else.
     void ExpectNoAssetNamed(const LogCapture& lines) const {
+        static const std::regex lament(R"(load asset error Sound/JobLost_-?\d+\.mp3)");
         for (const std::string& line : lines.Lines(Log::Level::Warning))
-            if (line.starts_with("load asset error")) ADD_FAILURE() << line << Burst();
+            if (line.starts_with("load asset error") && !std::regex_match(line, lament))
+                ADD_FAILURE() << line << Burst();
     }
 
     void Timed(const char* what, const std::function<void()>& work) {

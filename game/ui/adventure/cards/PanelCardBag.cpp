@@ -47,24 +47,31 @@ void PanelCardBag::AddListeners() { ModelAdventure::inst().onUpdateInfo.Subscrib
 void PanelCardBag::Refresh() {
     const auto run = ModelAdventure::inst().adventureInfo;
     textCard->SetText(Text::Get(Text::BagCardCount, ModelAdventure::inst().GetCardCount()));
-    ShowCards(*cardList, run->cardinfos(), [this](CardItem& card) { OnDeckCardDropped(card); });
+    // The deck's scrolling list clips a card dragged out of it, so its cards are dragged in a layer above the lists.
+    ShowCards(*cardList, run->cardinfos(), *dragLayer, [this](CardItem& card) { OnDeckCardDropped(card); });
     textEquip->SetText(Text::Get(Text::BagEquipmentCount, run->equips_size(), run->equipcount()));
     ShowSlots(*equipList, run->equips(), "脱下装备：{0}");
     textItem->SetText(Text::Get(Text::BagItemCount, run->items_size(), run->itemcount()));
     ShowSlots(*itemList, run->items(), "脱下道具：{0}");
 }
 
-void PanelCardBag::ShowCards(UIList& list, const Cards& cards, const Drop& onDrop) {
+void PanelCardBag::ShowCards(UIList& list, const Cards& cards, Node& dragParent, const Drop& onDrop) {
     list.Show<CardItem>(cards, [&](CardItem& face, const adventure::CardInfo& card) {
         face.Init(card.cardid(), &list == cardList.get() ? card.count() : 1);
         face.CanDrag = true;
-        face.setParent(*dragLayer, cards.size());
         face.onDrag = [&face, onDrop](int) { onDrop(face); };
     });
+    // Last of all the drag parent's children, the list's hidden template among them, a dragged card is drawn above
+    // the others.
+    for (const Handle<Node>& item : list.GetItems())
+        Handle(item->Get<CardItem>())->setParent(dragParent, dragParent.childCount());
 }
 
+// A slot's card is dragged within its own row, which does not clip it: taken out of the row, it would make the others
+// close up behind it, and glide back into its slot when dropped.
 void PanelCardBag::ShowSlots(UIList& list, const Cards& cards, const char* takenOffLine) {
-    ShowCards(list, cards, [this, takenOffLine](CardItem& card) { OnSlotCardDropped(card, takenOffLine); });
+    ShowCards(list, cards, list.node(),
+              [this, takenOffLine](CardItem& card) { OnSlotCardDropped(card, takenOffLine); });
     Handle(list.node().Get<CustomHorizontalLayoutGroup>())->SetLayoutHorizontal(false);
 }
 

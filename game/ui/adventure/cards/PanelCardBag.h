@@ -22,7 +22,7 @@ private:
 
     void AddListeners() override;
     void Refresh();
-    void ShowCards(UIList& list, const Cards& cards, const Drop& onDrop);
+    void ShowCards(UIList& list, const Cards& cards, Node& dragParent, const Drop& onDrop);
     void ShowSlots(UIList& list, const Cards& cards, const char* takenOffLine);
     void OnDeckCardDropped(CardItem& card) const;
     void OnSlotCardDropped(CardItem& card, const char* takenOffLine) const;
@@ -30,5 +30,5 @@ private:
     Handle<UIList> cardList, equipList, itemList;
     Handle<Label> textCard, textEquip, textItem;
     Handle<Node> cardRect;
-    Handle<Node> dragLayer;  // above the lists, and not clipped as the deck is
+    Handle<Node> dragLayer;  // above the lists, and not clipped as the deck is: where the deck's cards are dragged
 };

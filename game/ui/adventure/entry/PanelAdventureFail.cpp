@@ -3,16 +3,16 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/models/ModelAdventure.h"
-#include "game/tables/HeroConfig.h"
+#include "platform/base/Format.h"
 #include "platform/template/Schema.h"
 #include "platform/ui/Button.h"
 
 void PanelAdventureFail::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
-    // Only a hero of the table has a lament: any other id would let the server name the sound file to load.
-    const auto run = ModelAdventure::inst().adventureInfo;
-    if (const auto hero = run ? HeroConfig::GetItem(run->heroinfo().heroid()) : nullptr)
-        AudioManager::inst().Play(Format("JobLost_{0}", hero->id));
+    // A prefix and a number name no file outside the sounds, and a hero without a lament of its own stays silent.
+    // Without a run there is no hero id.
+    if (const auto run = ModelAdventure::inst().adventureInfo)
+        AudioManager::inst().Play(Format("JobLost_{0}", run->heroinfo().heroid()));
 }
 
 void PanelAdventureFail::OnSureClick() {

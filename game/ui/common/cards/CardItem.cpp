@@ -142,7 +142,8 @@ void CardItem::OnBeginDrag(const PointerEvent& event) {
     // Kept where it is on the screen: with its local place in the other parent it would leap away from the finger.
     if (_dragParent) node().SetParent(*_dragParent, Keep::WorldPlacement);
     node().SetSiblingIndex(_childrenLen - 1);
-    _startpos = node().worldPosition();
+    // Where the card lies, rather than where the hover's swell draws its corner: put back there, it is in its place.
+    _startpos = node().parent()->LocalToWorld(node().localPosition());
     _offset = node().parent()->ScreenToLocal(event.pressPosition) - node().localPosition();
 }
 

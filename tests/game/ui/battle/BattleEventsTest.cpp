@@ -235,22 +235,34 @@ TEST_F(BattleEvents, EquipmentIsStolenTakenOffAndGivenBack) {
     EXPECT_EQ(seen.sent.Last<battle::C2SUseEquip>().guid(), 1);
 }
 
+// Out of the hidden hand, and out of the item bar, whose card shows its face already and turns over all the same.
 TEST_F(BattleEvents, AnOpponentsCardTurnsFaceUpAsItIsPlayed) {
-    Enter({}, Card("handCards", 101));
-    const ViewHandCard& card = CardIn(enemy().listHandCards->node(), 101);
-    const Node& face = card.item->node();
-    Send(Evt(Type::UseCard, 0, {1, 101}));
-    Wait(0.1f);
-    EXPECT_TRUE(card.showsBack());
-    Wait(0.2f);
-    EXPECT_FALSE(card.showsBack());
-    EXPECT_TRUE(face.rotationY() < -1 && face.rotationY() > -89) << face.rotationY();
-    EXPECT_FALSE(Duelist::screen().isIdle()) << "it lies shown a while before the next event";
-    Wait(0.4f);
-    EXPECT_EQ(face.rotationY(), 0);
-    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(101));
-    Click(CardIn(centralRow(), 101));
-    EXPECT_TRUE(IsOpen("PanelCardInfo"));
+    Enter({}, Card("handCards", 101) + Card("items", 102, FirstItemCard()));
+    const struct {
+        int guid;
+        const Node& row;
+        std::string event;
+        bool faceDown;
+    } plays[] = {{101, enemy().listHandCards->node(), Evt(Type::UseCard, 0, {1, 101}), true},
+                 {102, *enemy().itemParent, Evt(Type::RemoveHandCards, 1, {102}), false}};
+    for (const auto& [guid, row, event, faceDown] : plays) {
+        const ViewHandCard& card = CardIn(row, guid);
+        const Node& face = card.item->node();
+        EXPECT_EQ(card.showsBack(), faceDown) << guid;
+        Send(event);
+        Wait(0.1f);
+        EXPECT_EQ(card.showsBack(), faceDown) << guid;
+        Wait(0.2f);
+        EXPECT_FALSE(card.showsBack()) << guid;
+        EXPECT_TRUE(face.rotationY() < -1 && face.rotationY() > -89) << guid << ": " << face.rotationY();
+        EXPECT_FALSE(Duelist::screen().isIdle()) << guid << " lies shown a while before the next event";
+        Wait(0.4f);
+        EXPECT_EQ(face.rotationY(), 0) << guid;
+        Click(CardIn(centralRow(), guid));
+        EXPECT_TRUE(IsOpen("PanelCardInfo")) << guid;
+        PanelManager::inst().ClosePanel("PanelCardInfo");
+    }
+    EXPECT_THAT(GuidsIn(centralRow()), ElementsAre(101, 102));
 }
 
 // Playback holds on each moving card as long as its move takes, and no longer.

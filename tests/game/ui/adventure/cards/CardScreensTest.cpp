@@ -6,6 +6,7 @@
 #include "game/tables/Text.h"
 #include "game/tables/XianjiConfig.h"
 #include "game/ui/adventure/awards/UIViewOfferingItem.h"
+#include "platform/scene/Pointer.h"
 #include "platform/ui/Label.h"
 #include "server/adventure/CardOffers.h"
 #include "tests/game/ui/adventure/RunScreenTest.h"
@@ -13,6 +14,8 @@
 using namespace adventure;
 
 namespace {
+
+constexpr int kHealthPotion = 102001;
 
 class RunCards : public RunScreenTest<GameTest> {
 protected:
@@ -56,6 +59,40 @@ TEST_F(RunCards, ACardsTypePicksItsSlotAndWhatFitsNoneGoesBack) {
         Step();
         EXPECT_EQ(Copies(cardId), 1);
     }
+}
+
+// The slots do not clip, so a slot's card is dragged within its own row, drawn above the other cards: the row keeps its
+// shape meanwhile, and a card taken off lies where it was dropped until the bag shows the server's answer.
+TEST_F(RunCards, ASlotCardTakenOffLiesWhereItWasDroppedAndTheRowKeepsItsShape) {
+    GiveCards({kBomb, kHealthPotion});
+    Change([](Server::Run& run) {
+        for (int cardId : {kBomb, kHealthPotion}) Server::PutInSlot(run, cardId);
+    });
+    Click("PanelAdventureMain/btnBag");
+    Wait(0.2f);
+    Node& other = CardIn("PanelCardBag/itemList", kBomb);
+    Node& taken = CardIn("PanelCardBag/itemList", kHealthPotion);
+    const Vec2 otherAt = CenterOf(other), deck = CenterOf(NodeAt("PanelCardBag/cardList").parent()[0]);
+
+    PauseServer();
+    Press(taken);
+    const Vec2 grip = Pointer::inst().position();
+    for (float way = 0.25f; way <= 1; way += 0.25f) MoveTo(grip + (otherAt - grip) * way);
+    Wait(0.5f);
+    EXPECT_TRUE(Pointer::Hit(otherAt)->IsWithin(taken)) << "the dragged card is drawn above the one it passes";
+    EXPECT_NEAR(glm::distance(CenterOf(other), otherAt), 0, 1) << "the row does not close up behind the card";
+    for (float way = 0.25f; way <= 1; way += 0.25f) MoveTo(otherAt + (deck - otherAt) * way);
+    Release();
+    const Vec2 dropped = CenterOf(taken);
+    Wait(1);
+    EXPECT_FALSE(seen.sent.Last<C2SEquipCard>().isequip());
+    EXPECT_NEAR(glm::distance(CenterOf(taken), dropped), 0, 1) << "it does not glide back into its slot";
+    EXPECT_NEAR(glm::distance(CenterOf(other), otherAt), 0, 1);
+
+    ResumeServer();
+    Step();
+    EXPECT_EQ(ShownChildren("PanelCardBag/itemList"), 1);
+    EXPECT_EQ(Copies(kHealthPotion), 1);
 }
 
 class RunBagOnAPhone : public RunCards {

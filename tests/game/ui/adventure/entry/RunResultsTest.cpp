@@ -57,4 +57,17 @@ TEST_F(RunResults, AVictoryCountsDistinctCardsAndShowsOnlyTheStonesTheHeroStillW
     EXPECT_TRUE(IsOpen("PanelAdventureVictory"));
 }
 
+// The lament is looked up by the run's hero id alone: a hero that the tables do not know asks for its own, which the
+// sounds do not hold. Without a run there is none to ask for.
+TEST_F(RunResults, ALostRunMournsItsHeroByTheHerosIdAlone) {
+    SignIn();
+    Open("PanelAdventureFail");
+    PanelManager::inst().ClosePanel("PanelAdventureFail");
+    EXPECT_FALSE(log.Has("JobLost_"));
+
+    Push<adventure::S2CAdventureInfo>("info { heroInfo { heroId: 199 } }");
+    Open("PanelAdventureFail");
+    EXPECT_EQ(log.Take("load asset error Sound/JobLost_199.mp3"), 1);
+}
+
 }  // namespace
