@@ -25,7 +25,8 @@ bool ModelLogin::EnterGameServer(const std::string& loginToken, const std::strin
         Log::Error("account or token can't be null {0} ", loginAccount);
         return false;
     }
-    // The host must be a numeric address and the port one that exists: anything else could not be connected to.
+    // A port past 65535 would wrap round to another one, and a host that is not a numeric address would make the
+    // connect throw after this had answered true.
     const auto address = HostAndPort::Parse(gameServer.TCPAddr);
     if (!address || !TcpClient::IsAddress(address->host)) {
         Log::Error("server address error {0}", gameServer.TCPAddr);

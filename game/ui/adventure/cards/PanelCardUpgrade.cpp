@@ -26,16 +26,15 @@ void PanelCardUpgrade::ShowCard(CardItem& face, const adventure::CardInfo& card,
     const bool hasUpgrade = row && row->upgrade != 0;
     face.SetGray(!hasUpgrade);
     if (!hasUpgrade) return face.SetUpgradeInfo(0, false, {});
-    // The upgrade's popup can outlive this screen.
-    face.SetUpgradeInfo(price, isEnough, [self = Handle(this), isEnough](int cardId) {
-        if (self) self->Upgrade(cardId, isEnough);
-    });
+    // What it needs is copied, as the upgrade's popup can outlive this screen.
+    face.SetUpgradeInfo(price, isEnough,
+                        [cellGuid = _cellGuid, isEnough](int cardId) { Upgrade(cellGuid, cardId, isEnough); });
 }
 
-void PanelCardUpgrade::Upgrade(int cardId, bool isEnough) const {
+void PanelCardUpgrade::Upgrade(int cellGuid, int cardId, bool isEnough) {
     AudioManager::inst().Play("upgrade");
     if (!isEnough) return ShowToast(Text::NotEnoughCoinsToUpgrade);
-    ModelAdventure::inst().C2SAdventureUpgradeCard(_cellGuid, cardId);
+    ModelAdventure::inst().C2SAdventureUpgradeCard(cellGuid, cardId);
 }
 
 void PanelCardUpgrade::OnMaskClick() {

@@ -13,7 +13,7 @@ public:
 private:
     void ShowCell(const adventure::AdventureInfo& run, const adventure::CellInfo& cell) override;
     void ShowCard(CardItem& face, const adventure::CardInfo& card, int price, bool isEnough);
-    void Upgrade(int cardId, bool isEnough) const;
+    static void Upgrade(int cellGuid, int cardId, bool isEnough);
     void OnMaskClick();
 
     Handle<UIList> uiList;

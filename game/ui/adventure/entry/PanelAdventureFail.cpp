@@ -10,7 +10,7 @@
 void PanelAdventureFail::OnOpen(const Params& param) {
     UIPanel::OnOpen(param);
     // A prefix and a number name no file outside the sounds, and a hero without a lament of its own stays silent.
-    // Without a run there is no hero id.
+    // Opened without a run, it would ask for the lament of hero 0, whom no run has.
     if (const auto run = ModelAdventure::inst().adventureInfo)
         AudioManager::inst().Play(Format("JobLost_{0}", run->heroinfo().heroid()));
 }

@@ -131,6 +131,7 @@ void ViewBattleTestPlayerInfo::OnHeroToggleChanged(bool isOn) {
     RefreshPlayer();
 }
 
+// At least one copy, a typed negative count too: an entry of fewer would put no card in the deck.
 void ViewBattleTestPlayerInfo::OnBtnAddCardClick() {
     AddCard(_playerInfo->cardList, *inputCardId, std::max(NumberIn(*inputCardCount).value_or(1), 1));
     RefreshCardList();

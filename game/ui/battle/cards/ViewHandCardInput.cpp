@@ -74,10 +74,12 @@ void ViewHandCard::DrawOnTop(bool onTop) {
 // Release and click
 
 void ViewHandCard::OnPointerUp(const PointerEvent&) {
+    // Only the player's own cards answer a choice: a mark on the opponent's would send their card as the answer.
     if (_isChoose && isLocal()) ModelBattle::inst().C2SBattleChooseCard(guid());
     if (_isChoose || _isShowTips) HideInfo();
 }
 
+// A card showing its back keeps its secret: a parked view of the opponent's may still have its tips on.
 void ViewHandCard::OnPointerClick(const PointerEvent& event) {
     if (std::exchange(_hasDrag, false) || showsBack() || !(_isChoose || _isShowTips)) return;
     // With its card information on, the face takes the click itself, and it opens nothing.
@@ -96,7 +98,8 @@ void ViewHandCard::HideInfo() {
 
 // Dragging
 
-// A pending choice holds back only the cards that it has locked.
+// A pending choice holds back only the cards that it has locked. The opponent's cards are never the player's to
+// play: dropped, one would be sent as the player's move.
 bool ViewHandCard::MayBeDragged() {
     if (!isLocal() || _viewPlayer->isInEvent) return false;
     return _usable() && !lockState && !_viewPlayer->IsGuideLockCard(guid());
@@ -124,7 +127,7 @@ void ViewHandCard::OnDrag(const PointerEvent& event) {
 }
 
 void ViewHandCard::OnEndDrag(const PointerEvent&) {
-    // The click of this release, if it had one, has been swallowed by now.
+    // The flag is there to eat the click that a drag's release may bring; left set, it would eat the next real click.
     _hasDrag = false;
     if (!_beginDrag) return;
     if (lockState || !OverlapsChild(*_dragParent, node())) return ReturnHome();

@@ -18,13 +18,18 @@ void PanelTipsBase::OnOpen(const Params& param) {
 void PanelTipsBase::OnStart() {
     if (!_parent) return;
     _root->RebuildLayout();
+    // Measured as drawn: beside a scaled anchor, its unscaled width would set the tip over it or leave a gap.
     const Rect anchor = node().toScreen().Inverse()(_parent->screenRect());
     const Rect screen = node().rect();
     const Vec2 half = _root->size() * 0.5f;
 
     const bool fitsLeft = anchor.min.x - _root->width() >= screen.min.x;
     const float x = fitsLeft ? anchor.min.x - half.x : anchor.max.x + half.x;
-    const float y = std::min(std::max(anchor.center().y, screen.min.y + half.y), screen.max.y - half.y);
+    float y = anchor.center().y;
+    if (y + half.y > screen.max.y)
+        y = screen.max.y - half.y;
+    else if (y - half.y < screen.min.y)
+        y = screen.min.y + half.y;
     _root->SetLocalPosition({x, y});
 }
 

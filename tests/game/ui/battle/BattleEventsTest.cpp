@@ -406,4 +406,20 @@ TEST_F(BattleEvents, ASnapshotWithoutTwoSidesLeavesAnEmptyScreenThatAResultStill
     WaitForState("Adventure");
 }
 
+// Events are handed on, never kept: those that come while no battle screen is open are lost, and an entry into the
+// battle under way only replaces the snapshot that the next rebuild reads.
+TEST_F(BattleEvents, EventsWithoutAScreenAreLostAndASecondEntryRebuildsNothing) {
+    Send(Evt(Type::DrawCard, 0, {}, Card("handCard", 7)));
+    Enter(Card("handCards", 1));
+    Wait(1);
+    EXPECT_THAT(GuidsIn(hand()), ElementsAre(1));
+
+    const PanelBattle* const screen = &Duelist::screen();
+    Push<battle::S2CEnterBattle>("info { " + Info(Card("handCards", 2)) + " }");
+    Wait(1);
+    EXPECT_EQ(&Duelist::screen(), screen);
+    EXPECT_THAT(GuidsIn(hand()), ElementsAre(1));
+    EXPECT_EQ(ModelBattle::inst().battleInfo->players(0).handcards(0).guid(), 2);
+}
+
 }  // namespace
